@@ -1,0 +1,58 @@
+#include "dialog/real.h"
+
+#include <cmath>
+
+#include "dialog/fault.h"
+
+namespace veldor {
+
+Real::Real(double value) {
+  if (std::isnan(value)) ThrowFault(kFaultInvalid);
+  if (std::fabs(value) > kRealMax) ThrowFault(kFaultOutOfRange);
+  value_ = std::fabs(value) < kRealMin ? 0.0 : value;
+}
+
+Real operator/(Real a, Real b) {
+  if (b.value_ == 0) ThrowFault(kFaultDivisionByZero);
+  return Real(a.value_ / b.value_);
+}
+
+Real Sqr(Real x) { return x * x; }
+
+Real Sqrt(Real x) {
+  if (x.value() < 0) ThrowFault(kFaultInvalid);
+  return Real(std::sqrt(x.value()));
+}
+
+Real Abs(Real x) { return Real(std::fabs(x.value())); }
+Real Sin(Real x) { return Real(std::sin(x.value())); }
+Real Cos(Real x) { return Real(std::cos(x.value())); }
+Real ArcTan(Real x) { return Real(std::atan(x.value())); }
+
+Real Ln(Real x) {
+  if (x.value() <= 0) ThrowFault(kFaultInvalid);
+  return Real(std::log(x.value()));
+}
+
+Real Exp(Real x) {
+  const double e = std::exp(x.value());
+  if (std::isinf(e)) ThrowFault(kFaultOutOfRange);
+  return Real(e);
+}
+
+Real Int(Real x) { return Real(std::trunc(x.value())); }
+Real Frac(Real x) { return Real(x.value() - std::trunc(x.value())); }
+
+namespace {
+
+std::int32_t ToInt32(double whole) {
+  if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) ThrowFault(kFaultInvalid);
+  return static_cast<std::int32_t>(whole);
+}
+
+}  // namespace
+
+std::int32_t Trunc(Real x) { return ToInt32(std::trunc(x.value())); }
+std::int32_t Round(Real x) { return ToInt32(std::round(x.value())); }
+
+}  // namespace veldor

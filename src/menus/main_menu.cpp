@@ -1,0 +1,7 @@
+#include "menus/main_menu.h"
+
+namespace veldor {
+
+void MainMenu() {}
+
+}  // namespace veldor

@@ -1,0 +1,28 @@
+// What the console needs from the machine it runs on: keys, presenting the screen memory,
+// the bell and time. The program runs on the terminal backend; tests and fuzz targets run
+// the same code on a scripted one.
+#pragma once
+
+namespace veldor {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Waits for a key and returns one raw byte: a character in the code page, or 0 followed
+  // (on the next call) by the PC scan code of an extended key.
+  virtual int ReadKey() = 0;
+  // Whether a key is waiting.
+  virtual bool KeyPressed() = 0;
+  // Throws away the keys that are waiting.
+  virtual void DiscardKeys() = 0;
+  // Brings the visible picture up to date with screen memory and the cursor.
+  virtual void Present() = 0;
+  virtual void RingBell() = 0;
+  virtual void Sleep(int milliseconds) = 0;
+};
+
+// The backend in use; until one is set, a silent one with no keys (every read fails).
+Backend& CurrentBackend();
+void SetBackend(Backend* backend);
+
+}  // namespace veldor

@@ -1,0 +1,24 @@
+// Ending the program from anywhere: the terminal is given back first, then the process ends
+// with the exit code. Tests replace the handler so that an ending becomes an exception.
+#pragma once
+
+#include <functional>
+
+namespace veldor {
+
+[[noreturn]] void ProgramExit(int code);
+
+// The one fault that still ends the whole program (no memory left): the terminal is given
+// back, "Runtime error NNN at SSSS:OOOO." goes to stderr, and the error number is the exit
+// code.
+[[noreturn]] void RuntimeErrorExit(int code);
+
+// Called by ProgramExit; must not return. The default gives the terminal back and exits.
+using ExitHandler = std::function<void(int code)>;
+void SetExitHandler(ExitHandler handler);
+
+// Work to do before any ending (giving the terminal back); set by the terminal backend.
+void SetExitCleanup(std::function<void()> cleanup);
+void RunExitCleanup();
+
+}  // namespace veldor

@@ -1,0 +1,38 @@
+// The files that lie beside the program (its texts and the font driver). A file is looked
+// for in the current directory first, then in the program's own directory, then in
+// ../share/veldor from there, so an installed program finds its files from anywhere.
+// Nothing is ever written.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace veldor {
+
+// Tells the lookup where the program lies (from argv[0] or /proc/self/exe).
+void SetProgramDirectory(const std::string& directory);
+
+// The path of the named file, or nothing when it is in none of the places.
+std::optional<std::string> FindDataFile(const std::string& name);
+
+// A text file read line by line: lines end with CR LF (or LF alone); a Ctrl-Z ends the
+// text; a line longer than 255 characters keeps its first 255 and loses the rest. Past the
+// end every line reads empty.
+class TextFile {
+ public:
+  // Opens the named file (FindDataFile); false when it is missing or cannot be read.
+  bool Open(const std::string& name);
+  std::string ReadLine();
+  void Close();
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, Closer> file_;
+  bool ended_ = false;
+};
+
+}  // namespace veldor

@@ -1,0 +1,77 @@
+#include "platform/line_input.h"
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace veldor {
+namespace {
+
+std::string& PreviousLine() {
+  static std::string previous;
+  return previous;
+}
+
+// Takes the last echoed character off the screen, also across a wrapped row.
+void EraseLastEcho() {
+  if (WhereX() > 1) {
+    GotoXY(WhereX() - 1, WhereY());
+  } else if (WhereY() > 1) {
+    const TextWindowRect w = TextWindow();
+    GotoXY(w.x2 - w.x1 + 1, WhereY() - 1);
+  }
+  const int x = WhereX();
+  const int y = WhereY();
+  WriteChar(' ');
+  GotoXY(x, y);
+}
+
+void Append(std::string& line, char c) {
+  if (line.size() >= kLineLimit) return;
+  line += c;
+  WriteChar(c);
+}
+
+}  // namespace
+
+std::string ReadLine() {
+  std::string line;
+  const std::string& previous = PreviousLine();
+  for (;;) {
+    const auto c = static_cast<unsigned char>(ReadKey());
+    switch (c) {
+      case 13:
+        WriteLn();
+        PreviousLine() = line;
+        return line;
+      case 8:
+      case 19:
+        if (!line.empty()) {
+          line.pop_back();
+          EraseLastEcho();
+        }
+        break;
+      case 27:
+      case 1:
+        while (!line.empty()) {
+          line.pop_back();
+          EraseLastEcho();
+        }
+        break;
+      case 4:
+        if (line.size() < previous.size()) Append(line, previous[line.size()]);
+        break;
+      case 6:
+        while (line.size() < previous.size() && line.size() < kLineLimit) {
+          Append(line, previous[line.size()]);
+        }
+        break;
+      default:
+        if (c >= 32) Append(line, static_cast<char>(c));
+        break;
+    }
+  }
+}
+
+void ResetLineInput() { PreviousLine().clear(); }
+
+}  // namespace veldor

@@ -1,0 +1,55 @@
+#include "platform/speaker.h"
+
+#include <chrono>
+
+#include "platform/backend.h"
+
+namespace veldor {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Tones closer together than this ring one bell: the rising alarm is one sound.
+constexpr auto kJoinGap = std::chrono::milliseconds(100);
+
+struct SpeakerState {
+  bool on = false;
+  bool ever = false;
+  Clock::time_point last_off{};
+  int bells = 0;
+};
+
+SpeakerState& State() {
+  static SpeakerState state;
+  return state;
+}
+
+void Ring() {
+  ++State().bells;
+  CurrentBackend().RingBell();
+}
+
+}  // namespace
+
+void SpeakerOn(int /*frequency*/) {
+  SpeakerState& s = State();
+  if (s.on) return;
+  if (!s.ever || Clock::now() - s.last_off > kJoinGap) Ring();
+  s.on = true;
+  s.ever = true;
+}
+
+void SpeakerOff() {
+  SpeakerState& s = State();
+  if (!s.on) return;
+  s.on = false;
+  s.last_off = Clock::now();
+}
+
+void Beep() { Ring(); }
+
+void Delay(int milliseconds) { CurrentBackend().Sleep(milliseconds); }
+
+int BellCount() { return State().bells; }
+
+}  // namespace veldor

@@ -1,0 +1,26 @@
+#include "screen/message_box.h"
+
+#include <string>
+
+#include "platform/console.h"
+#include "platform/cp_text.h"
+#include "screen/keys.h"
+#include "screen/window_stack.h"
+
+namespace veldor {
+
+void MessageBox(std::string_view text) {
+  const std::uint8_t attr = TextAttr();
+  SetTextColor(15);
+  SetTextBackground(4);
+  OpenWindow(5, 20, 75, 21);
+  const std::size_t pad = text.size() < 70 ? (70 - text.size()) / 2 : 0;
+  Write(std::string(pad, ' '));
+  WriteLn(text);
+  Write("                      Stiskni libovolnou klavesu."_cp);
+  ReadKeyCode(LastKey);
+  CloseWindow();
+  SetTextAttr(attr);
+}
+
+}  // namespace veldor

@@ -1,0 +1,13 @@
+// Speaker tones. They sound only once start-up has switched them on.
+#pragma once
+
+namespace veldor {
+
+inline bool SoundEnabled = false;
+
+// A tone of the frequency for the duration, when SoundEnabled; it blocks meanwhile.
+void Tone(int frequency, int milliseconds);
+// Five rising tones, 1000 to 1800 Hz, 30 ms each.
+void AlarmTones();
+
+}  // namespace veldor

@@ -1,0 +1,56 @@
+// The window stack: framed windows with drop shadows opened over whatever is on the screen
+// and closed again, leaving the screen byte for byte as it was. Also the whole-screen
+// images, the cursor shapes and writing at a place.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace veldor {
+
+struct WindowRecord {
+  ScreenImage image;  // the screen just before the window was opened
+  std::uint8_t x1, y1, x2, y2;
+  std::unique_ptr<WindowRecord> next;  // the next newer window
+};
+
+struct WindowStack {
+  std::unique_ptr<WindowRecord> head;  // the oldest open window
+  WindowRecord* tail = nullptr;        // the newest
+  std::uint8_t depth = 0;
+};
+
+const WindowStack& Windows();
+inline bool ShadowEnabled = true;
+
+// Once at start-up: shadows on, the stack empty, the menu list reset.
+void ScreenInit();
+
+void SaveScreen(ScreenImage& image);
+void RestoreScreen(const ScreenImage& image);
+
+void CursorOn();   // the normal underline cursor
+void CursorOff();  // hidden
+
+// Character and attribute of the cell under the cursor.
+void ReadScreenCell(std::uint8_t& character, std::uint8_t& attribute);
+
+// The shadow of the frame around the rectangle: its cells turn dark grey on black, their
+// characters stay.
+void DrawShadow(int x1, int y1, int x2, int y2);
+// A double-line frame around the rectangle in the current colours, with its shadow.
+void DrawFrame(int x1, int y1, int x2, int y2);
+
+// Pushes a window: saves the screen, frames the rectangle, makes it the text window,
+// clears it in the current background and shows the cursor.
+void OpenWindow(int x1, int y1, int x2, int y2);
+// Pops the newest window and restores the screen under it; nothing at depth 0.
+void CloseWindow();
+
+// Moves the cursor to column, row of the text window and writes the text, no line end.
+void WriteAt(int column, int row, std::string_view text);
+
+}  // namespace veldor

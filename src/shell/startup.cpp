@@ -1,0 +1,64 @@
+#include "shell/startup.h"
+
+#include <optional>
+
+#include "menus/main_menu.h"
+#include "platform/console.h"
+#include "platform/cp_text.h"
+#include "platform/files.h"
+#include "platform/line_input.h"
+#include "platform/process.h"
+#include "platform/terminal.h"
+#include "screen/tones.h"
+#include "screen/window_stack.h"
+
+namespace veldor {
+namespace {
+
+constexpr auto kFontDriver = "vgacs.com";
+constexpr std::string_view kDriverMissing =
+    "!!! Soubor VGACS.COM nenalezen => program bez ceské znakové sady !!!"_cp;
+
+StartResult StartFontDriver() {
+  const std::optional<std::string> path = FindDataFile(kFontDriver);
+  if (!path) return StartResult::kFileNotFound;
+  SuspendTerminal();
+  const StartResult result = StartProgram(*path, "");
+  ResumeTerminal();
+  return result;
+}
+
+}  // namespace
+
+bool FontDriverCheck() {
+  if (StartFontDriver() != StartResult::kFileNotFound) return true;
+  SetTextColor(15);
+  SetTextBackground(4);
+  OpenWindow(5, 13, 75, 13);
+  CursorOff();
+  GotoXY(WhereX() + 1, WhereY());
+  Write(kDriverMissing);
+  AlarmTones();
+  ReadLine();
+  CloseWindow();
+  CursorOn();
+  ClearWindow();
+  return false;
+}
+
+int RunProgram() {
+  ScreenInit();
+  SoundEnabled = true;
+  SetTextColor(15);
+  SetTextBackground(0);
+  ClearWindow();
+  FontDriverFound = FontDriverCheck();
+  ClearWindow();
+  CursorOff();
+  MainMenu();
+  CursorOn();
+  ClearWindow();
+  return 0;
+}
+
+}  // namespace veldor

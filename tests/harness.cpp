@@ -1,0 +1,87 @@
+#include "harness.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/code_page.h"
+#include "platform/console.h"
+#include "platform/exit.h"
+#include "platform/line_input.h"
+#include "screen/keys.h"
+#include "screen/tones.h"
+#include "screen/window_stack.h"
+
+namespace veldor {
+
+void ScreenTest::SetUp() {
+  ResetConsole();
+  ResetLineInput();
+  ScreenInit();
+  LastKey = 0;
+  SoundEnabled = false;
+  SetBackend(&keys_);
+  SetExitHandler([](int code) { throw ProgramEnded{code}; });
+}
+
+void ScreenTest::TearDown() {
+  SetBackend(nullptr);
+  SetExitHandler(nullptr);
+  while (Windows().depth > 0) CloseWindow();
+}
+
+std::string ScreenTest::RowPart(int row, int from, int to) {
+  std::string bytes;
+  for (int c = from; c <= to; ++c) bytes += static_cast<char>(CellChar(c, row));
+  return CodePageToUtf8(bytes);
+}
+
+std::string ScreenTest::Row(int row) { return RowPart(row, 1, kScreenWidth); }
+
+std::string ScreenTest::TrimmedRow(int row) {
+  std::string text = Row(row);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string ScreenTest::ScreenText() {
+  std::string text;
+  for (int r = 1; r <= kScreenHeight; ++r) text += TrimmedRow(r) + "\n";
+  return text;
+}
+
+std::uint8_t ScreenTest::Attr(int column, int row) { return CellAttr(column, row); }
+
+::testing::AssertionResult MatchesGolden(const std::string& name, int first, int last) {
+  std::string actual;
+  for (int r = first; r <= last; ++r) {
+    std::string text = ScreenTest::Row(r);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    actual += text + "\n";
+  }
+  const std::string path = std::string(VELDOR_SOURCE_DIR) + "/tests/golden/" + name + ".txt";
+  if (const char* update = std::getenv("VELDOR_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    std::ofstream(path, std::ios::binary) << actual;
+    return ::testing::AssertionSuccess();
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ::testing::AssertionFailure() << "no golden file " << path << "; the screen is:\n" << actual;
+  std::stringstream expected;
+  expected << in.rdbuf();
+  if (expected.str() == actual) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "screen differs from " << name << "\n--- expected\n"
+                                       << expected.str() << "--- actual\n"
+                                       << actual;
+}
+
+std::string FindRowStartingWith(std::string_view prefix) {
+  for (int r = 1; r <= kScreenHeight; ++r) {
+    std::string text = ScreenTest::Row(r);
+    if (text.rfind(prefix, 0) == 0) {
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      return text;
+    }
+  }
+  return "";
+}
+
+}  // namespace veldor
