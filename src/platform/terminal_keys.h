@@ -1,0 +1,15 @@
+// What a key read from curses delivers as PC keyboard bytes: a character of the code page,
+// or 0 followed by the scan code of an extended key.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+namespace veldor {
+
+// Appends the bytes of one key: get_wch's result (OK or KEY_CODE_YES) and its value. A
+// key with no PC code (an unknown function key, a character the code page lacks) appends
+// nothing.
+void TranslateKey(int status, std::uint32_t key, std::deque<int>& bytes);
+
+}  // namespace veldor
