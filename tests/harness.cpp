@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/line_input.h"
+#include "platform/speaker.h"
 #include "screen/keys.h"
 #include "screen/tones.h"
 #include "screen/window_stack.h"
@@ -20,6 +21,7 @@ void ScreenTest::SetUp() {
   ScreenInit();
   LastKey = 0;
   SoundEnabled = false;
+  ResetSpeaker();
   SetBackend(&keys_);
   SetExitHandler([](int code) { throw ProgramEnded{code}; });
 }
