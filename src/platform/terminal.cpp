@@ -115,7 +115,11 @@ void TerminalBackend::HandleSignals() {
 
 void TerminalBackend::Poll(int timeout) {
   HandleSignals();
-  if (!Active()) return;
+  if (!Active()) {
+    // Handed to an outside program: no keys are ours until it is taken back.
+    napms(timeout);
+    return;
+  }
   wtimeout(stdscr, timeout);
   wint_t key = 0;
   const int status = wget_wch(stdscr, &key);
