@@ -2,6 +2,7 @@
 
 #include "menus/menu_loop.h"
 #include "menus/menu_tree.h"
+#include "menus/program_screens.h"
 #include "platform/console.h"
 #include "screen/window_stack.h"
 
@@ -11,8 +12,10 @@ void MainMenu() {
   SetTextColor(15);
   SetTextBackground(0);
   ClearWindow();
+  SplashScreen();
   CursorOff();
   RunMenu(MainMenuTree(), 0);
+  FarewellScreen();
   SetTextBackground(0);
   SetTextColor(15);
   CursorOn();

@@ -3,6 +3,8 @@
 // empty target; the comment beside it names the routine it will call.
 #include "menus/menu_tree.h"
 
+#include "menus/program_screens.h"
+#include "menus/text_viewer.h"
 #include "platform/cp_text.h"
 
 namespace veldor {
@@ -176,7 +178,7 @@ const Menu kZakladniPocitani{{
 
 // OSTATNÍ in FYZIKA (depth 2)
 const Menu kFyzikaOstatni{{
-    {" TABULKA VELIČIN "_cp, kWhite, Target(nullptr)},  // ShowTextFile("TABULKA")
+    {" TABULKA VELIČIN "_cp, kWhite, Target([] { ShowTextFile(kPhysicsTableViewer); })},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
@@ -221,8 +223,8 @@ const Menu kAritmetika{{
 
 // HELP (depth 1)
 const Menu kHelp{{
-    {" O PROGRAMU  "_cp, kWhite, Target(nullptr)},  // AboutBox
-    {" EULA"_cp, kWhite, Target(nullptr)},  // ShowTextFile("EULA")
+    {" O PROGRAMU  "_cp, kWhite, Target(AboutBox)},
+    {" EULA"_cp, kWhite, Target([] { ShowTextFile(kLicenceViewer); })},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
@@ -231,7 +233,7 @@ const Menu kFyzika{{
     {" VÝPOČTY VZORCŮ "_cp, kWhite, Submenu(kVypoctyVzorcu)},
     {" PŘEVODY JEDNOTEK "_cp, kWhite, Submenu(kPrevodyJednotek)},
     {" OSTATNÍ "_cp, kWhite, Submenu(kFyzikaOstatni)},
-    {" KOMENTÁŘ "_cp, kRed, Target(nullptr)},  // ShowTextFile("FYZIKA")
+    {" KOMENTÁŘ "_cp, kRed, Target([] { ShowTextFile(kPhysicsCommentViewer); })},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
