@@ -191,6 +191,7 @@ bool StartTerminal(std::string& error) {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  DefineExtraKeySequences();
   meta(stdscr, TRUE);
   set_escdelay(kEscDelayMilliseconds);
   StartPresenter(utf8);

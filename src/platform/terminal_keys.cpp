@@ -47,7 +47,26 @@ int CharacterByte(std::uint32_t c) {
   }
 }
 
+struct KeySequence {
+  const char* sequence;
+  int curses_key;
+};
+
+constexpr KeySequence kExtraSequences[] = {
+    {"\033[A", KEY_UP},   {"\033[B", KEY_DOWN}, {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
+    {"\033OA", KEY_UP},   {"\033OB", KEY_DOWN}, {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},
+    {"\033[H", KEY_HOME}, {"\033[F", KEY_END},  {"\033OH", KEY_HOME},  {"\033OF", KEY_END},
+    {"\033[1~", KEY_HOME}, {"\033[4~", KEY_END}, {"\033[7~", KEY_HOME}, {"\033[8~", KEY_END},
+};
+
 }  // namespace
+
+void DefineExtraKeySequences() {
+  for (const KeySequence& k : kExtraSequences) {
+    // A sequence the terminal description already binds keeps its meaning.
+    if (key_defined(k.sequence) == 0) define_key(k.sequence, k.curses_key);
+  }
+}
 
 void TranslateKey(int status, std::uint32_t key, std::deque<int>& bytes) {
   if (status == OK) {

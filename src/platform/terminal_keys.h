@@ -12,4 +12,8 @@ namespace veldor {
 // nothing.
 void TranslateKey(int status, std::uint32_t key, std::deque<int>& bytes);
 
+// Teaches curses the cursor-key sequences a terminal sends outside keypad mode (ESC [ A and
+// the like), which its description may leave out, so they never read as Esc and letters.
+void DefineExtraKeySequences();
+
 }  // namespace veldor

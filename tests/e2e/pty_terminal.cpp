@@ -126,6 +126,13 @@ void PtyTerminal::Send(std::string_view bytes) {
   }
 }
 
+void PtyTerminal::Press(VTermKey key) {
+  vterm_keyboard_key(vterm_, key, VTERM_MOD_NONE);
+  char buffer[64];
+  const std::size_t n = vterm_output_read(vterm_, buffer, sizeof buffer);
+  Send(std::string_view(buffer, n));
+}
+
 void PtyTerminal::Pump(std::chrono::milliseconds wait) {
   if (master_ < 0 || closed_) return;
   pollfd fd{master_, POLLIN, 0};
@@ -144,14 +151,27 @@ void PtyTerminal::Pump(std::chrono::milliseconds wait) {
   }
 }
 
+bool PtyTerminal::Shows(std::string_view text, int row) const {
+  for (int r = row == 0 ? 1 : row; r <= (row == 0 ? rows_ : row); ++r) {
+    if (Row(r).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void PtyTerminal::Settle() {
+  constexpr auto kQuiet = std::chrono::milliseconds(60);
+  for (std::size_t before = bytes_received_ + 1; before != bytes_received_ && !closed_;) {
+    before = bytes_received_;
+    Pump(kQuiet);
+  }
+}
+
 bool PtyTerminal::WaitForText(std::string_view text, int row, std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
-  for (;;) {
-    for (int r = row == 0 ? 1 : row; r <= (row == 0 ? rows_ : row); ++r) {
-      if (Row(r).find(text) != std::string::npos) return true;
-    }
-    if (Clock::now() >= deadline || closed_) break;
-    Pump(std::chrono::milliseconds(20));
+  while (!Shows(text, row) && Clock::now() < deadline && !closed_) Pump(std::chrono::milliseconds(20));
+  if (Shows(text, row)) {
+    Settle();
+    return true;
   }
   ADD_FAILURE() << "\"" << text << "\" did not appear" << (row ? " on row " + std::to_string(row) : "")
                 << "; the screen:\n"
@@ -298,6 +318,17 @@ void ExpectGivenBack(const PtyTerminal& terminal) {
   EXPECT_FALSE(terminal.AltScreen()) << "the alternate screen was not left";
   EXPECT_TRUE(terminal.CursorVisible()) << "the cursor was left hidden";
   EXPECT_TRUE(terminal.TerminalModesRestored()) << "echo and line editing were not given back";
+}
+
+void EndThroughFarewell(PtyTerminal& terminal) {
+  terminal.Send("\x1b");
+  const auto deadline = Clock::now() + kWaitLimit;
+  while (!terminal.Shows(kFarewell) && !terminal.Closed() && Clock::now() < deadline) {
+    terminal.Pump(std::chrono::milliseconds(20));
+  }
+  if (terminal.Shows(kFarewell)) terminal.Send("x");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+  ExpectGivenBack(terminal);
 }
 
 }  // namespace veldor::e2e

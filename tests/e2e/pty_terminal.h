@@ -38,12 +38,22 @@ class PtyTerminal {
 
   // Types bytes as the keyboard would.
   void Send(std::string_view bytes);
+  // Presses a key the way the terminal sends it in its present mode (keypad mode gives
+  // ESC O B for Down, say).
+  void Press(VTermKey key);
   // Reads what the program has written so far (waiting at most the time given for more).
   void Pump(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
-  // Waits until a row (1-based; 0 for any row) contains the UTF-8 text. False after the
-  // limit, with the screen printed as a test failure.
+  // Waits until a row (1-based; 0 for any row) contains the UTF-8 text, then until the
+  // program has finished drawing. False after the limit, with the screen printed as a test
+  // failure.
   bool WaitForText(std::string_view text, int row = 0, std::chrono::milliseconds limit = kWaitLimit);
+  // Whether a row (0 for any) contains the text now.
+  bool Shows(std::string_view text, int row = 0) const;
+  // Reads until the program has sent nothing for a moment: a picture arrives in pieces.
+  void Settle();
+  // Whether the program's side of the terminal is closed (it has ended).
+  bool Closed() const { return closed_; }
   // Waits for the program to end and returns its exit code (128 + signal when a signal
   // ended it); kills it and returns nothing after the limit.
   std::optional<int> WaitForExit(std::chrono::milliseconds limit = kWaitLimit);
@@ -129,5 +139,14 @@ class LoneProgram {
 
 // Expects the terminal given back after the program ended (as a test failure otherwise).
 void ExpectGivenBack(const PtyTerminal& terminal);
+
+// The way out a user takes from the main menu: Esc, then any key on the farewell screen
+// (which shows only where its text lies beside the program). Expects exit code 0 and the
+// terminal given back.
+void EndThroughFarewell(PtyTerminal& terminal);
+
+// The splash screen's title row and the farewell's first line.
+inline constexpr std::string_view kSplashTitle = "V E L D O R";
+inline constexpr std::string_view kFarewell = "Děkujeme, že jste použili";
 
 }  // namespace veldor::e2e

@@ -18,12 +18,17 @@ class WithoutDriver : public ::testing::Test {
   LoneProgram lone_;
 };
 
-TEST(StartupE2E, WithTheDriverNoWarningAndANormalEnd) {
+TEST(StartupE2E, WithTheDriverTheSplashAndMenuComeAtOnce) {
   PtyTerminal terminal(VELDOR_BINARY_DIR);
-  // The menu tree is still empty: the program ends at once after start-up.
-  EXPECT_EQ(terminal.WaitForExit(), 0);
+  ASSERT_TRUE(terminal.WaitForText(kSplashTitle, 1));
+  ASSERT_TRUE(terminal.WaitForText("MATEMATIKA"));
   EXPECT_EQ(terminal.ScreenText().find("VGACS.COM"), std::string::npos) << terminal.ScreenText();
   EXPECT_EQ(terminal.Bells(), 0);
+  EXPECT_FALSE(terminal.CursorVisible());
+  terminal.Send("\x1b");
+  ASSERT_TRUE(terminal.WaitForText(kFarewell));
+  terminal.Send("x");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
   ExpectGivenBack(terminal);
 }
 
@@ -47,8 +52,9 @@ TEST_F(WithoutDriver, RedWarningEchoesTypingAndEnterGoesOn) {
   EXPECT_EQ(terminal.RowPart(13, 74, 74), "x");
 
   terminal.Send("\r");
-  EXPECT_EQ(terminal.WaitForExit(), 0);
-  ExpectGivenBack(terminal);
+  ASSERT_TRUE(terminal.WaitForText(kSplashTitle, 1));
+  EXPECT_EQ(terminal.ScreenText().find("VGACS.COM"), std::string::npos) << terminal.ScreenText();
+  EndThroughFarewell(terminal);
 }
 
 TEST_F(WithoutDriver, CtrlCWhileTheWarningWaitsEndsWith255) {

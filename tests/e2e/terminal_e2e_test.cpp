@@ -32,6 +32,7 @@ TEST_F(TerminalE2E, TooSmallShowsTheMessageAndGrowingRedraws) {
   ASSERT_TRUE(terminal->WaitForText(kTooSmall));
   EXPECT_EQ(terminal->ScreenText().find("VGACS"), std::string::npos);
   terminal->Send("\r");  // keys while too small are not for the program
+  terminal->Pump(std::chrono::milliseconds(300));  // read by it before the terminal grows
 
   terminal->Resize(80, 25);
   ASSERT_TRUE(terminal->WaitForText(kDriverMissing, 13));
@@ -39,8 +40,8 @@ TEST_F(TerminalE2E, TooSmallShowsTheMessageAndGrowingRedraws) {
   EXPECT_EQ(terminal->Row(12).substr(0, 6), "   ╔");
 
   terminal->Send("\r");
-  EXPECT_EQ(terminal->WaitForExit(), 0);
-  ExpectGivenBack(*terminal);
+  ASSERT_TRUE(terminal->WaitForText(kSplashTitle, 1));
+  EndThroughFarewell(*terminal);
 }
 
 TEST_F(TerminalE2E, StartedTooSmallWaitsForRoom) {
