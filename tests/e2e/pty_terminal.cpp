@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/code_page.h"
@@ -46,6 +47,31 @@ void PrepareChildEnvironment() {
   ::unsetenv("ESCDELAY");
 }
 
+// Stands in for a shell with job control: the program runs as the terminal's foreground
+// job in a process group of its own, as when a user starts it, so that stopping it with
+// SIGTSTP works (the kernel does not stop an orphaned group). Ends as the job ended.
+[[noreturn]] void RunAsForegroundJob(const std::string& working_directory, const std::string& program,
+                                     int report) {
+  const pid_t job = ::fork();
+  if (job == 0) {
+    ::setpgid(0, 0);
+    ::signal(SIGTTOU, SIG_IGN);
+    ::tcsetpgrp(STDIN_FILENO, ::getpid());
+    ::signal(SIGTTOU, SIG_DFL);
+    PrepareChildEnvironment();
+    if (::chdir(working_directory.c_str()) != 0) ::_exit(126);
+    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::setpgid(job, job);
+  if (::write(report, &job, sizeof job) != static_cast<ssize_t>(sizeof job)) ::_exit(125);
+  ::close(report);
+  int status = 0;
+  while (::waitpid(job, &status, 0) < 0 && errno == EINTR) {
+  }
+  ::_exit(DecodeStatus(status));
+}
+
 }  // namespace
 
 PtyTerminal::PtyTerminal(const std::string& working_directory, const std::string& program, int columns,
@@ -60,15 +86,21 @@ PtyTerminal::PtyTerminal(const std::string& working_directory, const std::string
     return;
   }
   ::tcgetattr(slave, &initial_modes_);
+  int report[2];  // the job's process id, from the stand-in shell to us
+  if (::pipe2(report, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "pipe failed: " << std::strerror(errno);
+    return;
+  }
   child_ = ::fork();
   if (child_ == 0) {
     ::close(master_);
+    ::close(report[0]);
     ::login_tty(slave);
-    PrepareChildEnvironment();
-    if (::chdir(working_directory.c_str()) != 0) ::_exit(126);
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
+    RunAsForegroundJob(working_directory, program, report[1]);
   }
+  ::close(report[1]);
+  if (::read(report[0], &job_, sizeof job_) != static_cast<ssize_t>(sizeof job_)) job_ = -1;
+  ::close(report[0]);
   ::close(slave);
   ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
 
@@ -88,6 +120,7 @@ PtyTerminal::PtyTerminal(const std::string& working_directory, const std::string
 
 PtyTerminal::~PtyTerminal() {
   if (child_ > 0 && !exit_code_) {
+    if (job_ > 0) ::kill(job_, SIGKILL);
     ::kill(child_, SIGKILL);
     ::waitpid(child_, nullptr, 0);
   }
@@ -190,6 +223,7 @@ std::optional<int> PtyTerminal::WaitForExit(std::chrono::milliseconds limit) {
     if (done == child_) break;
     if (Clock::now() >= deadline) {
       ADD_FAILURE() << "the program did not end; the screen:\n" << ScreenText();
+      if (job_ > 0) ::kill(job_, SIGKILL);
       ::kill(child_, SIGKILL);
       ::waitpid(child_, nullptr, 0);
       child_ = -1;
@@ -256,7 +290,16 @@ void PtyTerminal::Resize(int columns, int rows) {
 }
 
 void PtyTerminal::Signal(int signal) {
-  if (child_ > 0 && !exit_code_) ::kill(child_, signal);
+  if (job_ > 0 && !exit_code_) ::kill(job_, signal);
+}
+
+bool PtyTerminal::Stopped() const {
+  std::ifstream stat("/proc/" + std::to_string(job_) + "/stat");
+  std::string pid;
+  std::string name;
+  char state = 0;
+  stat >> pid >> name >> state;  // the program's name holds no blank
+  return state == 'T';
 }
 
 PlainRun RunWithoutTerminal(const std::string& working_directory, const std::string& program) {

@@ -29,7 +29,7 @@ struct CellColours {
 class PtyTerminal {
  public:
   // Starts the program in an 80 × 25 pseudo-terminal (TERM=xterm-256color, LANG=C.UTF-8)
-  // with the working directory given.
+  // with the working directory given, as the foreground job of a stand-in shell.
   explicit PtyTerminal(const std::string& working_directory, const std::string& program = kProgram,
                        int columns = 80, int rows = 25);
   ~PtyTerminal();
@@ -80,13 +80,16 @@ class PtyTerminal {
   void Resize(int columns, int rows);
   // Sends a signal to the program.
   void Signal(int signal);
+  // Whether the program is stopped (by SIGTSTP).
+  bool Stopped() const;
 
  private:
   static int OnTermProp(VTermProp prop, VTermValue* value, void* user);
   static int OnBell(void* user);
 
   int master_ = -1;
-  pid_t child_ = -1;
+  pid_t child_ = -1;  // the stand-in shell, whose exit code is the program's
+  pid_t job_ = -1;    // the program
   std::optional<int> exit_code_;
   termios initial_modes_{};
   VTerm* vterm_ = nullptr;

@@ -70,5 +70,26 @@ TEST_F(TerminalE2E, SignalsFromOutsideEndTheProgramCleanly) {
   }
 }
 
+TEST_F(TerminalE2E, StoppedAndContinuedGivesBackAndRedraws) {
+  auto terminal = StartAtWarning();
+  ASSERT_TRUE(terminal->WaitForText(kDriverMissing, 13));
+  terminal->Signal(SIGTSTP);
+  for (int i = 0; i < 100 && !terminal->Stopped(); ++i) terminal->Pump(std::chrono::milliseconds(20));
+  ASSERT_TRUE(terminal->Stopped());
+  terminal->Settle();
+  // Stopped, it has given the terminal back to the shell.
+  EXPECT_FALSE(terminal->AltScreen());
+  EXPECT_TRUE(terminal->CursorVisible());
+  EXPECT_TRUE(terminal->TerminalModesRestored());
+
+  terminal->Signal(SIGCONT);
+  ASSERT_TRUE(terminal->WaitForText(kDriverMissing, 13));
+  EXPECT_TRUE(terminal->AltScreen());
+  EXPECT_EQ(terminal->Row(12).substr(0, 6), "   ╔");
+  terminal->Send("\r");
+  ASSERT_TRUE(terminal->WaitForText(kSplashTitle, 1));
+  EndThroughFarewell(*terminal);
+}
+
 }  // namespace
 }  // namespace veldor::e2e
