@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -29,6 +30,8 @@ namespace {
 constexpr int kPollMilliseconds = 150;
 // Esc answers at once, yet the terminal's escape sequences still arrive whole.
 constexpr int kEscDelayMilliseconds = 25;
+// Reads in a row that fail without waiting before the terminal counts as gone.
+constexpr int kFailedReadsForHangup = 20;
 
 class TerminalBackend final : public Backend {
  public:
@@ -62,6 +65,7 @@ class TerminalBackend final : public Backend {
   void Poll(int timeout);
 
   std::deque<int> pending_;
+  int failed_reads_ = 0;
 };
 
 struct TerminalState {
@@ -122,9 +126,18 @@ void TerminalBackend::Poll(int timeout) {
   }
   wtimeout(stdscr, timeout);
   wint_t key = 0;
+  const auto started = std::chrono::steady_clock::now();
   const int status = wget_wch(stdscr, &key);
   HandleSignals();
-  if (status == ERR) return;
+  if (status == ERR) {
+    // A read that fails at once, again and again, is a terminal that has gone away without
+    // a SIGHUP (its input at end of file): end as on a hangup instead of spinning.
+    const bool at_once = std::chrono::steady_clock::now() - started < std::chrono::milliseconds(timeout / 2);
+    failed_reads_ = timeout > 0 && at_once ? failed_reads_ + 1 : 0;
+    if (failed_reads_ >= kFailedReadsForHangup) ProgramExit(128 + SIGHUP);
+    return;
+  }
+  failed_reads_ = 0;
   if (status == KEY_CODE_YES && key == KEY_RESIZE) {
     RepaintAll();
     return;
