@@ -37,6 +37,14 @@ inline std::string DialogRow(int row) {
   return text;
 }
 
+// The lowest non-blank row of a dialog with text rows first..last: where its result stands.
+inline std::string LastDialogRow(int first = 11, int last = 15) {
+  for (int row = last; row >= first; --row) {
+    if (std::string text = DialogRow(row); !text.empty()) return text;
+  }
+  return "";
+}
+
 // Runs the calculator the way a menu does, up to the message box of its fault, and gives
 // the box's message (blank when no box came); every window is closed again afterwards.
 inline std::string FaultMessage(const std::function<void()>& calc) {
