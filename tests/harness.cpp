@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "dialog/fault.h"
 #include "platform/code_page.h"
 #include "platform/console.h"
 #include "platform/exit.h"
@@ -84,6 +85,15 @@ std::string FindRowStartingWith(std::string_view prefix) {
     }
   }
   return "";
+}
+
+int FaultCodeOf(const std::function<void()>& compute) {
+  try {
+    compute();
+  } catch (const Fault& fault) {
+    return fault.code;
+  }
+  return 0;
 }
 
 }  // namespace veldor
