@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "arithmetic/integer_helpers.h"
 #include "arithmetic/keyboard_line.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
@@ -46,7 +47,37 @@ DmsAngle DegreesToDms(Real x) {
   return angle;
 }
 
+void DegreesToPiFraction(std::int16_t d, std::int32_t& numerator, std::int32_t& denominator,
+                         Real& radians) {
+  std::int64_t reduced_numerator, reduced_denominator;
+  ReduceTerms(d, 180, reduced_numerator, reduced_denominator);
+  // Dividing d and 180 by common divisors keeps both within 16 bits.
+  numerator = static_cast<std::int32_t>(reduced_numerator);
+  denominator = static_cast<std::int32_t>(reduced_denominator);
+  radians = Real(numerator) * Real(kAnglePi) / Real(denominator);
+}
+
 std::int16_t RadiansToWholeDegrees(Real r) { return ToInt16(Trunc(r / Real(kAnglePi) * Real(180))); }
+
+void DegreesToRadiansCalc() {
+  OpenCalculatorDialog(5, 12, 75, 14);
+  Write(kAskDegrees);
+  const std::int32_t d = ReadInteger();
+  if (!FitsInt16(d)) ThrowFault(kFaultBadNumber);  // the degrees are kept in 16 bits
+  std::int32_t numerator, denominator;
+  Real radians;
+  DegreesToPiFraction(static_cast<std::int16_t>(d), numerator, denominator, radians);
+  Write(" "_cp);
+  WriteInteger(d);
+  Write("° = "_cp);
+  WriteInteger(numerator);
+  Write("π/"_cp);
+  WriteInteger(denominator);
+  Write(" = "_cp);
+  WriteFixed(radians, 1, 6);
+  Write(" rad"_cp);
+  FinishCalculatorDialog();
+}
 
 void RadiansToDegreesCalc() {
   OpenCalculatorDialog(5, 12, 75, 14);

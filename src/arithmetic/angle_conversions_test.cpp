@@ -1,5 +1,7 @@
 #include "arithmetic/angle_conversions.h"
 
+#include <string>
+
 #include "dialog_probe.h"
 #include "harness.h"
 
@@ -7,6 +9,29 @@ namespace veldor {
 namespace {
 
 class AngleConversionsTest : public ScreenTest {};
+
+TEST_F(AngleConversionsTest, DegreesToAMultipleOfPiAndRadians) {
+  const struct {
+    const char* keys;
+    const char* result;
+  } cases[] = {
+      {"90\n", " 90° = 1π/2 = 1.570750 rad"},      {"180\n", " 180° = 1π/1 = 3.141500 rad"},
+      {"0\n", " 0° = 0π/1 = 0.000000 rad"},        {"45\n", " 45° = 1π/4 = 0.785375 rad"},
+      {"360\n", " 360° = 2π/1 = 6.283000 rad"},    {"-90\n", " -90° = -1π/2 = -1.570750 rad"},
+      {"100\n", " 100° = 5π/9 = 1.745278 rad"},    {"7\n", " 7° = 7π/180 = 0.122169 rad"},
+      {"-180\n", " -180° = -1π/1 = -3.141500 rad"},
+      {"32767\n", " 32767° = 32767π/180 = 571.875169 rad"},
+      {"-32768\n", " -32768° = -8192π/45 = -571.892622 rad"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Type(c.keys);
+    RunToWait(DegreesToRadiansCalc);
+    EXPECT_EQ(DialogRow(12), std::string(" Zadejte počet stupňů : ") + std::string(c.keys, std::string(c.keys).size() - 1));
+    EXPECT_EQ(DialogRow(13), c.result);
+    CloseAllWindows();
+  }
+}
 
 TEST_F(AngleConversionsTest, RadiansToWholeDegrees) {
   const struct {
@@ -85,6 +110,8 @@ TEST_F(AngleConversionsTest, Faults) {
       {DecimalToDmsCalc, "40000\n", "Výsledek je mimo rozsah"},
       {DecimalToDmsCalc, "1e20\n", "Chyba v zadání"},
       {DmsToDecimalCalc, "1 2 3x\n", "Chyba v zadání"},
+      {DegreesToRadiansCalc, "32768\n", "Chyba v zadání"},  // does not fit 16 bits
+      {DegreesToRadiansCalc, "9.5\n", "Chyba v zadání"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

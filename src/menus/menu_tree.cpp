@@ -6,6 +6,7 @@
 #include "arithmetic/angle_arithmetic.h"
 #include "arithmetic/angle_conversions.h"
 #include "arithmetic/equations.h"
+#include "arithmetic/lcm_gcd.h"
 #include "arithmetic/linear_function.h"
 #include "arithmetic/mean.h"
 #include "arithmetic/number_bases.h"
@@ -117,7 +118,7 @@ const Menu kUhly{{
     {" SČÍTÁNÍ ÚHLŮ "_cp, kWhite, Target([] { AngleSumCalc('+'); })},
     {" ODČÍTÁNÍ ÚHLŮ "_cp, kWhite, Target([] { AngleSumCalc('-'); })},
     {" TYPY ÚHLŮ "_cp, kWhite, Target(AngleTypesCalc)},
-    {" PŘEVOD: STUPNĚ=>RADIÁNY "_cp, kWhite, Target(nullptr)},  // DegreesToRadiansCalc
+    {" PŘEVOD: STUPNĚ=>RADIÁNY "_cp, kWhite, Target(DegreesToRadiansCalc)},
     {" PŘEVOD: RADIÁNY=>STUPNĚ "_cp, kWhite, Target(RadiansToDegreesCalc)},
     {" PŘEVOD: MINUTY,VTEŘINY=>DESETINNÁ ČÁST STUPNĚ "_cp, kWhite, Target(DmsToDecimalCalc)},
     {" PŘEVOD: DESETINNÁ ČÁST STUPNĚ=>MINUTY,VTEŘINY "_cp, kWhite, Target(DecimalToDmsCalc)},
@@ -126,8 +127,8 @@ const Menu kUhly{{
 
 // OSTATNÍ in ARITMETIKA (depth 3)
 const Menu kAritmetikaOstatni{{
-    {" NEJMENŠÍ SPOLEČNÝ NÁSOBEK "_cp, kWhite, Target(nullptr)},  // LcmCalc
-    {" NEJVĚTŠÍ SPOLEČNÝ DĚLITEL"_cp, kWhite, Target(nullptr)},  // GcdCalc
+    {" NEJMENŠÍ SPOLEČNÝ NÁSOBEK "_cp, kWhite, Target(LcmCalc)},
+    {" NEJVĚTŠÍ SPOLEČNÝ DĚLITEL"_cp, kWhite, Target(GcdCalc)},
     {" MALÁ NÁSOBILKA"_cp, kWhite, Target(SmallTimesTableCalc)},
     {" VELKÁ NÁSOBILKA"_cp, kWhite, Target(LargeTimesTableCalc)},
     {" PŘEVODY MEZI SOUSTAVAMI"_cp, kWhite, Target(BaseConversionCalc)},
