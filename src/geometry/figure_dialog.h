@@ -24,6 +24,14 @@ inline constexpr std::string_view kCm = "cm";
 inline constexpr std::string_view kCm2 = "cm²"_cp;  // the superscript two is byte 0xFD
 inline constexpr std::string_view kCm3 = "cm3";     // volumes: a plain digit 3
 
+// Names that make AskValue's prompt read " Zadejte hodnotu "a" (v cm) : " (the square, the
+// rectangle's two sides, the rhombus's side).
+inline constexpr std::string_view kValueA = "hodnotu \"a\" (v cm)";
+inline constexpr std::string_view kValueB = "hodnotu \"b\" (v cm)";
+inline constexpr std::string_view kValueU = "hodnotu \"u\" (v cm)";
+inline constexpr std::string_view kValueS = "hodnotu \"s\" (v cm)";
+inline constexpr std::string_view kValueO = "hodnotu \"o\" (v cm)";
+
 // " Zadejte ", the name, " : ", then one number read with ReadReal.
 Real AskValue(std::string_view name);
 
@@ -55,8 +63,8 @@ enum class ResultForm {
 struct FollowUp {
   std::string_view after;
   bool clear_window = false;    // the window is cleared first
-  std::string_view intro;       // written once with a line end, or empty
-  std::string_view question;    // written again until accepted; empty: no question here
+  std::string_view intro = {};  // written once with a line end, or empty
+  std::string_view question = {};  // written again until accepted; empty: no question here
   bool asked_once = false;      // answered once; an answer that leads to no case ends the
                                 // dialog without a result
 };

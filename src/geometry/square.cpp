@@ -15,10 +15,10 @@ constexpr FollowUp kFollowUps[] = {
 };
 
 // The prompts read " Zadejte hodnotu "u" (v cm) : ", also for the area.
-constexpr std::string_view kA = "hodnotu \"a\" (v cm)";
-constexpr std::string_view kU = "hodnotu \"u\" (v cm)";
-constexpr std::string_view kS = "hodnotu \"s\" (v cm)";
-constexpr std::string_view kO = "hodnotu \"o\" (v cm)";
+constexpr std::string_view kA = kValueA;
+constexpr std::string_view kU = kValueU;
+constexpr std::string_view kS = kValueS;
+constexpr std::string_view kO = kValueO;
 
 constexpr FigureCase kCases[] = {
     {"au", {kU}, [](Real u, Real, Real, Real) { return u / Sqrt(2); }, "a", kCm},
