@@ -85,7 +85,7 @@ struct FigureCase {
 struct FigureDialog {
   std::array<std::string_view, 3> header;  // empty lines are left out
   std::string_view target_question;
-  std::span<const FollowUp> follow_ups;
+  std::span<const FollowUp> follow_ups = {};
   std::span<const FigureCase> cases;
   AnswerStyle target_answer = AnswerStyle::kFirstCharacter;
 };
