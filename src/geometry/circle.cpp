@@ -4,10 +4,6 @@
 namespace veldor {
 namespace {
 
-// The shortened π and 2π of the school tables, each its own constant.
-constexpr double kPi = 3.1415;
-constexpr double kTwoPi = 6.283;
-
 constexpr FollowUp kFollowUps[] = {
     {"s", false, kKnownValuesLine, " 1:r    2:d    3:o,d    vaše volba : "_cp},
     {"o", false, kKnownValuesLine, " 1:r    2:d    3:s    vaše volba : "_cp},

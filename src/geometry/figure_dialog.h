@@ -19,6 +19,12 @@ inline constexpr std::string_view kSurfaceKindIntro = " Vyberte druh povrchu :"_
 inline constexpr std::string_view kSurfaceKindLine =
     " 1:celkový-S    2:podstavy-Sp   3:pláště-Spl   vaše volba : "_cp;
 
+// The shortened π of the school tables and its multiples, each its own constant, not
+// computed from each other: every result depends on these decimals.
+inline constexpr double kPi = 3.1415;
+inline constexpr double kTwoPi = 6.283;
+inline constexpr double kFourPi = 12.566;
+
 // Unit texts of the result lines (WriteResult puts the blank before them).
 inline constexpr std::string_view kCm = "cm";
 inline constexpr std::string_view kCm2 = "cm²"_cp;  // the superscript two is byte 0xFD

@@ -4,10 +4,6 @@
 namespace veldor {
 namespace {
 
-// The shortened π and 4π of the school tables, each its own constant.
-constexpr double kPi = 3.1415;
-constexpr double kFourPi = 12.566;
-
 constexpr FollowUp kFollowUps[] = {
     {"S", false, kKnownValuesLine, " 1:r    2:d    vaše volba : "_cp},
     {"V", false, kKnownValuesLine, " 1:r    2:d    vaše volba : "_cp},
