@@ -3,10 +3,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "dialog/fault.h"
 #include "platform/code_page.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/line_input.h"
+#include "platform/speaker.h"
 #include "screen/keys.h"
 #include "screen/tones.h"
 #include "screen/window_stack.h"
@@ -19,6 +21,7 @@ void ScreenTest::SetUp() {
   ScreenInit();
   LastKey = 0;
   SoundEnabled = false;
+  ResetSpeaker();
   SetBackend(&keys_);
   SetExitHandler([](int code) { throw ProgramEnded{code}; });
 }
@@ -82,6 +85,15 @@ std::string FindRowStartingWith(std::string_view prefix) {
     }
   }
   return "";
+}
+
+int FaultCodeOf(const std::function<void()>& compute) {
+  try {
+    compute();
+  } catch (const Fault& fault) {
+    return fault.code;
+  }
+  return 0;
 }
 
 }  // namespace veldor

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,9 @@ class ScreenTest : public ::testing::Test {
 // tests/golden/; a failing comparison prints both. With VELDOR_UPDATE_GOLDEN=1 in the
 // environment the file is written instead.
 ::testing::AssertionResult MatchesGolden(const std::string& name, int first = 1, int last = 25);
+
+// The code of the Fault the computation throws, 0 when it throws none.
+int FaultCodeOf(const std::function<void()>& compute);
 
 // The line of the screen that starts with the given text (UTF-8), or "" when none does.
 std::string FindRowStartingWith(std::string_view prefix);

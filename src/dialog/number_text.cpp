@@ -1,34 +1,197 @@
 #include "dialog/number_text.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <string>
 
-namespace veldor {
+#include "dialog/real.h"
 
-// First cut, to be replaced by the exact readers and writers.
+namespace veldor {
+namespace {
+
+constexpr int kPowerLimit = 63;         // |power of ten| a typed real may carry
+constexpr int kShownDigits = 11;        // significant digits written at most
+constexpr int kMaxDecimals = 11;        // decimals written at most
+constexpr std::int64_t kExponentCap = 1000000;  // beyond any power we accept; stops overflow
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigit(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The value's first 12 significant digits, rounded, and the power of ten of the first one.
+// Zero gives twelve zeros and power 0.
+struct Expansion {
+  std::string digits;
+  int power = 0;
+};
+
+Expansion ExpandTo12Digits(double magnitude) {
+  // What %.11e gives, d.ddddddddddde±xx, but independent of the locale.
+  char buffer[64];
+  const std::to_chars_result r =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 11);
+  Expansion e;
+  e.digits.push_back(buffer[0]);
+  e.digits.append(buffer + 2, 11);
+  std::from_chars(buffer + 15, r.ptr, e.power);
+  if (buffer[14] == '-') e.power = -e.power;
+  return e;
+}
+
+// Keeps the first `keep` digits of an expansion (0 or more), rounded half up from the next
+// one. When every kept digit was 9, or none was kept and the next is 5 or more, the carry
+// adds a leading digit: `power` then grows by one, so the digits still start at `power`.
+std::string RoundDigits(const Expansion& e, int keep, int& power) {
+  std::string kept = e.digits.substr(0, static_cast<std::size_t>(keep));
+  if (e.digits[static_cast<std::size_t>(keep)] < '5') return kept;
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return kept;
+    }
+    *it = '0';
+  }
+  ++power;
+  return "1" + kept;
+}
+
+std::string PadFront(std::string text, int width) {
+  if (width > 0 && text.size() < static_cast<std::size_t>(width)) {
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  }
+  return text;
+}
+
+// A blank or "-", one digit, ".", the further digits, "E", a sign and (at least) two
+// exponent digits.
+std::string FormatScientific(double value, int width) {
+  const int significant = std::min(width <= 8 ? 2 : width - 6, kShownDigits);
+  std::string text = value < 0 ? "-" : " ";
+  Expansion e = ExpandTo12Digits(std::fabs(value));
+  int power = e.power;
+  std::string digits = RoundDigits(e, significant, power);
+  digits.resize(static_cast<std::size_t>(significant));  // a carry leaves 1 and zeros
+  text += digits[0];
+  text += '.';
+  text.append(digits, 1);
+  char exponent[16];
+  std::snprintf(exponent, sizeof exponent, "E%c%02d", power < 0 ? '-' : '+', std::abs(power));
+  text += exponent;
+  return PadFront(std::move(text), width);
+}
+
+}  // namespace
+
 std::optional<double> ParseRealNumber(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  std::string s(text);
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (*end != '\0') return std::nullopt;
-  return v;
+  std::size_t i = 0;
+  const auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
+  if (at(i) == '+' || at(i) == '-') ++i;
+  const std::size_t mantissa_start = i;
+  while (IsDigit(at(i))) ++i;
+  const std::size_t whole_digits = i - mantissa_start;
+  std::size_t decimals = 0;
+  bool point = false;
+  if (at(i) == '.') {
+    point = true;
+    ++i;
+    while (IsDigit(at(i))) ++i, ++decimals;
+  }
+  if (whole_digits == 0 && !point) return std::nullopt;  // no digit and no point
+  std::int64_t exponent = 0;
+  if (at(i) == 'E' || at(i) == 'e') {
+    ++i;
+    bool negative = false;
+    if (at(i) == '+' || at(i) == '-') negative = at(i++) == '-';
+    if (!IsDigit(at(i))) return std::nullopt;
+    while (IsDigit(at(i))) {
+      exponent = std::min(exponent * 10 + (at(i) - '0'), kExponentCap);
+      ++i;
+    }
+    if (negative) exponent = -exponent;
+  }
+  if (i != text.size()) return std::nullopt;
+  const std::int64_t power = exponent - static_cast<std::int64_t>(std::min<std::size_t>(decimals, kExponentCap));
+  if (power < -kPowerLimit || power > kPowerLimit) return std::nullopt;
+  if (whole_digits == 0 && decimals == 0) return 0.0;  // a lone point, signed or not
+  // The text is now known to be a plain decimal number; from_chars reads it correctly
+  // rounded (0.1 is the double nearest to a tenth, as the pupil means it) and
+  // independent of the locale. It takes no "+" and, for a value beyond every double,
+  // reports out of range.
+  const std::string_view digits = text.substr(text[0] == '+' ? 1 : 0);
+  double value = 0;
+  const std::from_chars_result r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (r.ec != std::errc{} || r.ptr != digits.data() + digits.size()) return std::nullopt;
+  if (!(std::fabs(value) <= kRealMax)) return std::nullopt;
+  if (std::fabs(value) < kRealMin) return 0.0;  // too small for a Real: 0, as in arithmetic
+  return value;
 }
 
 std::optional<std::int32_t> ParseIntegerNumber(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  std::string s(text);
-  char* end = nullptr;
-  const long v = std::strtol(s.c_str(), &end, 10);
-  if (*end != '\0') return std::nullopt;
-  return static_cast<std::int32_t>(v);
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int64_t value = 0;
+  if (i < text.size() && text[i] == '$') {
+    // Hexadecimal digits give the 32 bits of the number; the sign is applied after.
+    if (++i == text.size()) return std::nullopt;
+    for (; i < text.size(); ++i) {
+      const int digit = HexDigit(text[i]);
+      if (digit < 0) return std::nullopt;
+      value = value * 16 + digit;
+      if (value > 0xFFFFFFFFLL) return std::nullopt;
+    }
+    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+  } else {
+    if (i == text.size()) return std::nullopt;
+    for (; i < text.size(); ++i) {
+      if (!IsDigit(text[i])) return std::nullopt;
+      value = value * 10 + (text[i] - '0');
+      if (value > 2147483648LL) return std::nullopt;
+    }
+  }
+  if (negative) value = -value;
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
 }
 
-std::string FormatFixed(double value, int /*width*/, int decimals) {
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals < 0 ? 0 : decimals, value);
-  return buffer;
+std::string FormatFixed(double value, int width, int decimals) {
+  if (!std::isfinite(value)) return PadFront(std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF", width);
+  if (decimals < 0) return FormatScientific(value, width);
+  const int d = std::min(decimals, kMaxDecimals);
+
+  // Digits from power 10^power downwards, rounded at the d-th decimal, but after the 11th
+  // significant digit at the latest. Keeping fewer than none means the value lies below half
+  // a unit of the last decimal.
+  const Expansion e = ExpandTo12Digits(std::fabs(value));
+  int power = e.power;
+  std::string digits;
+  if (value != 0) {
+    const int keep = std::min(e.power + d + 1, kShownDigits);
+    if (keep >= 0) digits = RoundDigits(e, keep, power);
+  }
+  // digits[k] stands at 10^(power - k); every other position is 0.
+  const auto digit_at = [&](int position) {
+    const int k = power - position;
+    return k >= 0 && k < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(k)] : '0';
+  };
+
+  std::string text = value < 0 ? "-" : "";
+  const int top = digits.empty() ? 0 : std::max(power, 0);
+  for (int position = top; position >= 0; --position) text += digit_at(position);
+  if (d > 0) {
+    text += '.';
+    for (int position = -1; position >= -d; --position) text += digit_at(position);
+  }
+  return PadFront(std::move(text), width);
 }
 
 std::string FormatInteger(std::int64_t value) { return std::to_string(value); }

@@ -20,8 +20,9 @@ struct Utf8Literal {
   }
 };
 
-// Decodes one UTF-8 sequence at text[i]; advances i.
-consteval char32_t DecodeUtf8(const char* text, std::size_t& i) {
+// Decodes one UTF-8 sequence at text[i]; advances i. constexpr rather than consteval:
+// clang 14 refuses a consteval call on the literal inside the consteval Encode.
+constexpr char32_t DecodeUtf8(const char* text, std::size_t& i) {
   auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   unsigned char lead = byte(i);
   if (lead < 0x80) return text[i++];

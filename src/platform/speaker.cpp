@@ -52,4 +52,10 @@ void Delay(int milliseconds) { CurrentBackend().Sleep(milliseconds); }
 
 int BellCount() { return State().bells; }
 
+void ResetSpeaker() {
+  const int bells = State().bells;
+  State() = SpeakerState{};
+  State().bells = bells;
+}
+
 }  // namespace veldor

@@ -13,7 +13,8 @@ void Beep();
 // Waits the given number of milliseconds.
 void Delay(int milliseconds);
 
-// How many times the bell has rung since start; tests read it.
+// How many times the bell has rung since start, and forgetting the last tone; for tests.
 int BellCount();
+void ResetSpeaker();
 
 }  // namespace veldor

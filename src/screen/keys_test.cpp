@@ -1,0 +1,60 @@
+#include "screen/keys.h"
+
+#include "harness.h"
+#include "platform/console.h"
+#include "platform/speaker.h"
+#include "screen/tones.h"
+
+namespace veldor {
+namespace {
+
+class KeysTest : public ScreenTest {};
+
+TEST_F(KeysTest, KeyCodes) {
+  const std::pair<const char*, int> cases[] = {
+      {"\n", 13},         {"{Esc}", 27},     {"{Tab}", 9},      {"{Up}", 328},  {"{Down}", 336},
+      {"{PgUp}", 329},    {"{PgDn}", 337},   {"{Left}", 331},   {"{Right}", 333}, {"a", 'a'},
+      {"Č", 0x80},        {"{F1}", 256 + 59},
+  };
+  for (const auto& [keys, code] : cases) {
+    SCOPED_TRACE(keys);
+    Type(keys);
+    KeyCode key = -1;
+    ReadKeyCode(key);
+    EXPECT_EQ(key, code);
+    EXPECT_EQ(KeysLeft(), 0u);
+  }
+}
+
+TEST_F(KeysTest, TheClosingWaitTakesOnlyTheFirstHalfOfAnExtendedKey) {
+  Type("{Up}");
+  WaitKey();
+  KeyCode key = 0;
+  ReadKeyCode(key);
+  EXPECT_EQ(key, 72);  // the scan code alone, which no menu reacts to
+}
+
+TEST_F(KeysTest, CtrlBreakWritesCaretCAndEndsWith255) {
+  Type("{^C}");
+  try {
+    KeyCode key = 0;
+    ReadKeyCode(key);
+    FAIL() << "Ctrl-C did not end the program";
+  } catch (const ProgramEnded& ended) {
+    EXPECT_EQ(ended.code, 255);
+  }
+  EXPECT_EQ(TrimmedRow(1), "^C");
+  EXPECT_EQ(CursorScreenRow(), 2);
+}
+
+TEST_F(KeysTest, AlarmTonesRingOneBellAndNoneWhenSoundIsOff) {
+  const int before = BellCount();
+  AlarmTones();
+  EXPECT_EQ(BellCount(), before);
+  SoundEnabled = true;
+  AlarmTones();
+  EXPECT_EQ(BellCount(), before + 1);
+}
+
+}  // namespace
+}  // namespace veldor
