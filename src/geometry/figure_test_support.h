@@ -2,6 +2,7 @@
 // wait (the script ends there, so its window stays on the screen) and read the window.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,9 +66,10 @@ class FigureTest : public ScreenTest {
     const std::string before = ScreenText();
     Type(keys);
     EXPECT_THROW(RunTarget(calc), KeyScriptExhausted);  // the box waits for its key
-    std::string box = RowPart(20, 5, 75);
+    std::string box = RowPart(20, 5, 75);  // the text is centred
     while (!box.empty() && box.back() == ' ') box.pop_back();
-    EXPECT_EQ(box.substr(box.find_first_not_of(' ')), message);
+    box.erase(0, std::min(box.find_first_not_of(' '), box.size()));
+    EXPECT_EQ(box, message);
     while (Windows().depth > 0) CloseWindow();
 
     Type(keys);
