@@ -15,6 +15,7 @@
 #include "arithmetic/roman_numerals.h"
 #include "arithmetic/times_tables.h"
 #include "arithmetic/trig.h"
+#include "geometry/geometry.h"
 #include "menus/program_screens.h"
 #include "menus/text_viewer.h"
 #include "platform/cp_text.h"
@@ -77,32 +78,32 @@ const Menu kMechanika{{
 
 // OSTATNÍ in GEOMETRIE (depth 3)
 const Menu kGeometrieOstatni{{
-    {" VÝPOČET PYTHAGOROVY VĚTY "_cp, kWhite, Target(nullptr)},  // PythagorasCalc
+    {" VÝPOČET PYTHAGOROVY VĚTY "_cp, kWhite, Target(PythagorasCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
 // PROSTOROVÉ ÚTVARY - TĚLESA (depth 3)
 const Menu kTelesa{{
-    {" KRYCHLE "_cp, kWhite, Target(nullptr)},  // CubeCalc
-    {" KVÁDR "_cp, kWhite, Target(nullptr)},  // CuboidCalc
-    {" JEHLAN "_cp, kWhite, Target(nullptr)},  // PyramidCalc
-    {" HRANOL "_cp, kWhite, Target(nullptr)},  // PrismCalc
-    {" VÁLEC "_cp, kWhite, Target(nullptr)},  // CylinderCalc
-    {" KOULE "_cp, kWhite, Target(nullptr)},  // SphereCalc
-    {" KUŽEL "_cp, kWhite, Target(nullptr)},  // ConeCalc
+    {" KRYCHLE "_cp, kWhite, Target(CubeCalc)},
+    {" KVÁDR "_cp, kWhite, Target(CuboidCalc)},
+    {" JEHLAN "_cp, kWhite, Target(PyramidCalc)},
+    {" HRANOL "_cp, kWhite, Target(PrismCalc)},
+    {" VÁLEC "_cp, kWhite, Target(CylinderCalc)},
+    {" KOULE "_cp, kWhite, Target(SphereCalc)},
+    {" KUŽEL "_cp, kWhite, Target(ConeCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
 // PLOŠNÉ ÚTVARY (depth 3)
 const Menu kPlosneUtvary{{
-    {" ČTVEREC "_cp, kWhite, Target(nullptr)},  // SquareCalc
-    {" OBDELNÍK "_cp, kWhite, Target(nullptr)},  // RectangleCalc
-    {" KOSOČTVEREC"_cp, kWhite, Target(nullptr)},  // RhombusCalc
-    {" PRAVIDELNÝ MNOHOÚHELNÍK "_cp, kWhite, Target(nullptr)},  // RegularPolygonCalc
-    {" TROJÚHELNÍK "_cp, kWhite, Target(nullptr)},  // TriangleCalc
-    {" KRUH "_cp, kWhite, Target(nullptr)},  // CircleCalc
-    {" ROVNOBĚŽNÍK "_cp, kWhite, Target(nullptr)},  // ParallelogramCalc
-    {" LICHOBĚŽNÍK "_cp, kWhite, Target(nullptr)},  // TrapezoidCalc
+    {" ČTVEREC "_cp, kWhite, Target(SquareCalc)},
+    {" OBDELNÍK "_cp, kWhite, Target(RectangleCalc)},
+    {" KOSOČTVEREC"_cp, kWhite, Target(RhombusCalc)},
+    {" PRAVIDELNÝ MNOHOÚHELNÍK "_cp, kWhite, Target(RegularPolygonCalc)},
+    {" TROJÚHELNÍK "_cp, kWhite, Target(TriangleCalc)},
+    {" KRUH "_cp, kWhite, Target(CircleCalc)},
+    {" ROVNOBĚŽNÍK "_cp, kWhite, Target(ParallelogramCalc)},
+    {" LICHOBĚŽNÍK "_cp, kWhite, Target(TrapezoidCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
@@ -143,7 +144,7 @@ const Menu kProcenta{{
     {" PROCENTOVÁ ČÁST "_cp, kWhite, Target(PercentPartCalc)},
     {" VÝPOČET ZÁKLADU"_cp, kWhite, Target(PercentBaseCalc)},
     {" VÝPOČET POČTU PROCENT "_cp, kWhite, Target(PercentRateCalc)},
-    {" x% z y% je ?%"_cp, kWhite, Target(nullptr)},  // PercentChainCalc
+    {" x% z y% je ?%"_cp, kWhite, Target(PercentChainCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
