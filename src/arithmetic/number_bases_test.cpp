@@ -24,6 +24,7 @@ TEST_F(NumberBasesTest, ConversionRows) {
       {"32767\n2\n", " 32767(2) = 111111111111111"},
       {"-32768\n2\n", " -32768(2) = -1000000000000000"},
       {"35\n16\n", " 35(16) = 23"},
+      {"$FF\n10\n", " 255(10) = 255"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
