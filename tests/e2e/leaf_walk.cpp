@@ -1,0 +1,61 @@
+#include "leaf_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace veldor::e2e {
+
+std::string Picture(const PtyTerminal& terminal) {
+  std::string picture = terminal.ScreenText();
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      const CellColours colours = terminal.Colours(column, row);
+      picture += static_cast<char>(colours.foreground);
+      picture += static_cast<char>(colours.background);
+    }
+  }
+  return picture;
+}
+
+bool WaitForPicture(PtyTerminal& terminal, const std::string& picture) {
+  const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+  while (Picture(terminal) != picture && std::chrono::steady_clock::now() < deadline && !terminal.Closed()) {
+    terminal.Pump(std::chrono::milliseconds(20));
+  }
+  terminal.Settle();
+  return Picture(terminal) == picture;
+}
+
+void GoToEntry(PtyTerminal& terminal, const Leaf& leaf) {
+  for (int downs : leaf.menus) {
+    for (int i = 0; i < downs; ++i) terminal.Press(VTERM_KEY_DOWN);
+    terminal.Send("\r");
+  }
+  for (int i = 0; i < leaf.entry; ++i) terminal.Press(VTERM_KEY_DOWN);
+  terminal.Settle();
+}
+
+void TypeKeys(PtyTerminal& terminal, std::string_view keys) {
+  std::string bytes(keys);
+  for (char& c : bytes) {
+    if (c == '\n') c = '\r';
+  }
+  terminal.Send(bytes);
+}
+
+void WalkLeaf(PtyTerminal& terminal, const Leaf& leaf) {
+  GoToEntry(terminal, leaf);
+  const std::string menus = Picture(terminal);
+  terminal.Send("\r");
+  TypeKeys(terminal, leaf.keys);
+  ASSERT_TRUE(terminal.WaitForText(leaf.result));
+  TypeKeys(terminal, leaf.close);
+  EXPECT_TRUE(WaitForPicture(terminal, menus)) << "the menus did not come back as they were:\n"
+                                                << terminal.ScreenText();
+  EXPECT_FALSE(terminal.CursorVisible());
+  terminal.Send("\t");
+  terminal.Settle();
+}
+
+}  // namespace veldor::e2e

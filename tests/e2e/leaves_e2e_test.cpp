@@ -1,0 +1,125 @@
+// Every leaf of the menu tree in a real terminal: the walk goes down to the leaf, opens it,
+// answers with one valid set of inputs, finds the result, closes the dialog and expects the
+// menus back exactly as they were (characters and colours), then Tab to the main menu for
+// the next leaf. One program start per group of leaves, one group per test case, so that
+// the groups run side by side.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "leaf_walk.h"
+#include "pty_terminal.h"
+
+namespace veldor::e2e {
+namespace {
+
+// Closing keys: most dialogs end on any key, the viewers on Enter, the linear function's
+// table on Esc.
+constexpr std::string_view kEnter = "\n";
+constexpr std::string_view kEsc = "\x1b";
+
+// Menu paths from the main menu, as Down counts for each level.
+const std::vector<int> kUhly = {0, 1, 0};
+const std::vector<int> kFunkce = {0, 1, 1};
+const std::vector<int> kPlosne = {0, 1, 2};
+const std::vector<int> kTelesa = {0, 1, 3};
+const std::vector<int> kGeometrieOstatni = {0, 1, 4};
+const std::vector<int> kRovnice = {0, 0, 3};
+const std::vector<int> kProcenta = {0, 0, 4};
+const std::vector<int> kAritmetikaOstatni = {0, 0, 5};
+const std::vector<int> kFyzika = {1};
+const std::vector<int> kFyzikaOstatni = {1, 2};
+const std::vector<int> kHelp = {2};
+
+void WalkAll(const std::vector<Leaf>& leaves) {
+  PtyTerminal terminal(VELDOR_BINARY_DIR);
+  ASSERT_TRUE(terminal.WaitForText("MATEMATIKA"));
+  for (const Leaf& leaf : leaves) {
+    SCOPED_TRACE(leaf.result);
+    WalkLeaf(terminal, leaf);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EndThroughFarewell(terminal);
+}
+
+TEST(LeavesE2E, Angles) {
+  WalkAll({
+      {kUhly, 0, "20 4 12\n3 0 52\n", " 20°4'12\" + 3°0'52\" = 23°5'4\""},
+      {kUhly, 1, "20 4 12\n3 0 52\n", " 20°4'12\" - 3°0'52\" = 17°3'20\""},
+      {kUhly, 2, "90 0 0\n", " Pravý úhel"},
+      {kUhly, 3, "90\n", " 90° = 1π/2 = 1.570750 rad"},
+      {kUhly, 4, "3.1415\n", " 3.141500 rad = 180°"},
+      {kUhly, 5, "20 4 12\n", " úhel α = 20.07000°"},
+      {kUhly, 6, "20.07\n", " Úhel α = 20°4'12\""},
+  });
+}
+
+TEST(LeavesE2E, FunctionsAndPythagoras) {
+  WalkAll({
+      {kFunkce, 0, "sin3.14\n", " Výsledek je : 0.00159"},
+      {kFunkce, 1, "2\n4\n3\n", " Výsledkem je bod [X;Y] - [3.00;10.00]", kEsc},
+      {kGeometrieOstatni, 0, "c\n2\n4\n3\n", " Výsledek : c = 5.00000 cm"},
+  });
+}
+
+TEST(LeavesE2E, PlaneFigures) {
+  WalkAll({
+      {kPlosne, 0, "a\no\n10\n", " Výsledek : a = 2.50000 cm"},
+      {kPlosne, 1, "s\n3\n4\n", " Výsledek : s = 12.00000 cm²"},
+      {kPlosne, 2, "s\n2\n6\n8\n", " Výsledek : s = 24.00000 cm²"},
+      {kPlosne, 3, "s\n10\n2\n", " Výsledek : s = 10.00000 cm²"},
+      {kPlosne, 4, "s\n1\n3\n4\n", " Výsledek : s = 6.00000 cm²"},
+      {kPlosne, 5, "s\n1\n1\n", " Výsledek : s = 3.14150 cm²"},
+      {kPlosne, 6, "o\n3\n4\n", " Výsledek : o = 14.00000 cm"},
+      {kPlosne, 7, "s\n6\n4\n3\n", " Výsledek : s = 15.00000 cm²"},
+  });
+}
+
+TEST(LeavesE2E, Solids) {
+  WalkAll({
+      {kTelesa, 0, "V\n3\n", " Výsledek : V = 27.00000 cm3"},
+      {kTelesa, 1, "V\n2\n3\n4\n", " Výsledek : V = 24.00000 cm3"},
+      {kTelesa, 2, "V\n4\n36\n", " Výsledek : V = 48.00000 cm3"},
+      {kTelesa, 3, "V\n5\n12\n", " Výsledek : V = 60.00000 cm3"},
+      {kTelesa, 4, "V\n2\n1\n", " Výsledek : V = 6.28300 cm3"},
+      {kTelesa, 5, "S\n1\n1\n", " Výsledek : S = 12.56600 cm²"},
+      {kTelesa, 6, "V\n4\n3\n", " Výsledek : V = 37.69800 cm3"},
+  });
+}
+
+TEST(LeavesE2E, EquationsAndPercentages) {
+  WalkAll({
+      {kRovnice, 0, "1\n-3\n2\n", " Výsledek : X1 = 2.00000    X2 = 1.00000"},
+      {kRovnice, 1, "1 1 3\n1 -1 1\n", " X=2.00000   Y=1.00000"},
+      {kProcenta, 0, "20\n150\n", " 20.00% z 150.00 = 30.000"},
+      {kProcenta, 1, "20\n30\n", " 20.00% = 30.00  100% = 150.000"},
+      {kProcenta, 2, "150\n30\n", " 100% = 150.00    30.000 = 20.000%"},
+      {kProcenta, 3, "b\n50\n20\n", " Výsledek : B = 10.00000 % z A"},
+  });
+}
+
+TEST(LeavesE2E, OtherArithmetic) {
+  WalkAll({
+      {kAritmetikaOstatni, 0, "2\n4\n6\n", " Výsledek je : 2*2*3 = 12"},
+      {kAritmetikaOstatni, 1, "2\n12\n18\n", " Výsledek je : 2*3 = 6"},
+      {kAritmetikaOstatni, 2, "", "║10  20  30  40  50  60  70  80  90 100 ║"},
+      {kAritmetikaOstatni, 3, "", "║ 20  40  60  80 100 120 140 160 180 200 ║"},
+      {kAritmetikaOstatni, 4, "255\n16\n", " 255(16) = FF"},
+      {kAritmetikaOstatni, 5, "", "║ 1000...M ║"},
+      {kAritmetikaOstatni, 6, "23.2\n5\n0\n", " Výsledek je : 14.100"},
+      {kAritmetikaOstatni, 7, "", " Komplexní čísla  - C={R;√-2}"},
+  });
+}
+
+TEST(LeavesE2E, TextsAndAbout) {
+  WalkAll({
+      {kFyzikaOstatni, 0, "", "ZÁKLADNÍ VELIČINY A JEDNOTKY SOUSTAVY SI", kEnter},
+      {kFyzika, 3, "", "KOMENTÁŘ K FYZIKÁLNÍM VÝPOČTŮM", kEnter},
+      {kHelp, 0, "", " Autoři: Tým VELDOR"},
+      {kHelp, 1, "", "LICENČNÍ PODMÍNKY PROGRAMU VELDOR", kEnter},
+  });
+}
+
+}  // namespace
+}  // namespace veldor::e2e
