@@ -7,7 +7,8 @@
 namespace veldor::e2e {
 
 std::string Picture(const PtyTerminal& terminal) {
-  std::string picture = terminal.ScreenText();
+  std::string picture;
+  for (int row = 1; row <= 25; ++row) picture += terminal.RowPart(row, 1, 80) + "\n";
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
       const CellColours colours = terminal.Colours(column, row);

@@ -18,7 +18,7 @@ struct Leaf {
   std::string_view close = "x";  // the key that closes the dialog
 };
 
-// Every cell's character and colours.
+// Every cell's character and colours, of the program's 80 × 25 at the top left.
 std::string Picture(const PtyTerminal& terminal);
 
 // Waits until the picture is the one given (false after the limit).

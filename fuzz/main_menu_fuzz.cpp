@@ -1,0 +1,176 @@
+// Random key sequences for the whole program: the menu tree and every calculator, viewer
+// and box it opens, through the scripted keyboard. The bytes become keys (arrows, Enter,
+// Tab, Esc, other extended keys, stray control characters) mixed with typed lines (numbers,
+// the calculators' answer words, arbitrary text), Ctrl-C left out. What must always hold:
+//   - the program ends only by returning from MainMenu (Esc or KONEC!) or by running out of
+//     keys while it waits for one; ending through ProgramExit, a fault that escapes, or any
+//     other exception is a finding;
+//   - after a return, every window is closed and the menu list is empty.
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "dialog/fault.h"
+#include "menus/main_menu.h"
+#include "platform/console.h"
+#include "platform/exit.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/line_input.h"
+#include "platform/scan_codes.h"
+#include "platform/scripted_backend.h"
+#include "platform/speaker.h"
+#include "screen/keys.h"
+#include "screen/menu_list.h"
+#include "screen/tones.h"
+#include "screen/window_stack.h"
+
+namespace {
+
+struct Ended {
+  int code;
+};
+
+[[noreturn]] void Finding(const char* what, int code = 0) {
+  std::fprintf(stderr, "main_menu_fuzz: %s (%d)\n", what, code);
+  std::abort();
+}
+
+constexpr std::array<std::string_view, 22> kNumbers{
+    "0",          "1",      "-1",    "2",     "10",          "0.5",         "-0",  "32767",
+    "32768",      "-32768", "-32769", "65536", "2147483647", "2147483648", "1e38", "1e39",
+    "1e-39",      "1.5e10", "9999999999", "3.14", "12", "$FF"};
+
+// Answers the calculators ask for: the letters of their menus and the words of the
+// physics and trigonometry dialogs.
+constexpr std::array<std::string_view, 30> kWords{
+    "a", "b", "c", "d", "h", "n", "o", "r", "s", "u", "v", "x", "y", "S", "V", "R",
+    "sin", "cos", "tg", "cotg", "arctg", "arcsin", "arccos", "ano", "ne", "t", "m", "1", "2", "3"};
+
+constexpr std::array<int, 12> kScanCodes{
+    veldor::scan::kUp,   veldor::scan::kDown, veldor::scan::kLeft,   veldor::scan::kRight,
+    veldor::scan::kPgUp, veldor::scan::kPgDn, veldor::scan::kHome,   veldor::scan::kEnd,
+    veldor::scan::kInsert, veldor::scan::kDelete, veldor::scan::kF1, veldor::scan::kF12};
+
+void TypeLine(veldor::ScriptedBackend& keys, std::string_view text) {
+  for (char c : text) keys.TypeRaw(static_cast<unsigned char>(c));
+  keys.TypeRaw(veldor::kKeyEnter);
+}
+
+void TypeExtended(veldor::ScriptedBackend& keys, int scan) {
+  keys.TypeRaw(0);
+  keys.TypeRaw(scan);
+}
+
+// The input as keys, byte by byte, so that a seed reads like what a pupil types: a byte
+// stands for itself (LF for Enter), except
+//   [ Down   ] Up   | a lone 0, whose next byte becomes the scan code of an extended key
+//   ` B  the extended key kScanCodes[B]      # B  the line kNumbers[B] and Enter
+//   @ B  the line kWords[B] and Enter        % B1 B2 B3 B4  a 32-bit number and Enter
+// and Ctrl-C, which ends the program by design, is left out.
+class ScriptReader {
+ public:
+  ScriptReader(const std::uint8_t* bytes, std::size_t size) : bytes_(bytes), size_(size) {}
+  bool More() const { return at_ < size_; }
+  int Next() { return More() ? bytes_[at_++] : 0; }
+
+ private:
+  const std::uint8_t* bytes_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+template <std::size_t N>
+std::string_view Pick(const std::array<std::string_view, N>& values, int byte) {
+  return values[static_cast<std::size_t>(byte) % N];
+}
+
+void BuildScript(ScriptReader& in, veldor::ScriptedBackend& keys) {
+  while (in.More()) {
+    const int byte = in.Next();
+    switch (byte) {
+      case '[':
+        TypeExtended(keys, veldor::scan::kDown);
+        break;
+      case ']':
+        TypeExtended(keys, veldor::scan::kUp);
+        break;
+      case '|':
+        keys.TypeRaw(0);
+        break;
+      case '`':
+        TypeExtended(keys, kScanCodes[static_cast<std::size_t>(in.Next()) % kScanCodes.size()]);
+        break;
+      case '#':
+        TypeLine(keys, Pick(kNumbers, in.Next()));
+        break;
+      case '@':
+        TypeLine(keys, Pick(kWords, in.Next()));
+        break;
+      case '%': {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint32_t>(in.Next());
+        TypeLine(keys, std::to_string(static_cast<std::int32_t>(value)));
+        break;
+      }
+      case '\n':
+        keys.TypeRaw(veldor::kKeyEnter);
+        break;
+      case veldor::kCtrlBreak:
+        break;
+      default:
+        keys.TypeRaw(byte);
+        break;
+    }
+  }
+}
+
+// Start-up's part: a fresh screen, no windows, an empty menu list, the keyboard given.
+void FreshProgramState(veldor::ScriptedBackend& keys) {
+  veldor::ResetConsole();
+  veldor::ResetLineInput();
+  veldor::ScreenInit();
+  veldor::LastKey = 0;
+  veldor::SoundEnabled = false;
+  veldor::ResetSpeaker();
+  veldor::SetBackend(&keys);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  veldor::SetProgramDirectory(VELDOR_BINARY_DIR);
+  veldor::SetExitHandler([](int code) { throw Ended{code}; });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  veldor::ScriptedBackend keys;
+  ScriptReader in(bytes, size);
+  BuildScript(in, keys);
+  FreshProgramState(keys);
+
+  bool returned = false;
+  try {
+    veldor::MainMenu();
+    returned = true;
+  } catch (const veldor::KeyScriptExhausted&) {
+    // Waiting for a key that never comes: windows may be open; the next run starts afresh.
+  } catch (const Ended& ended) {
+    Finding("the program ended other than through the menu", ended.code);
+  } catch (const veldor::Fault& fault) {
+    Finding("a fault escaped the menu", fault.code);
+  } catch (...) {
+    Finding("an exception escaped the menu");
+  }
+  if (returned) {
+    if (veldor::Windows().depth != 0) Finding("windows left open", veldor::Windows().depth);
+    if (veldor::MenuList().count != 0) Finding("the menu list is not empty", veldor::MenuList().count);
+  }
+  veldor::SetBackend(nullptr);
+  veldor::ScreenInit();
+  return 0;
+}
