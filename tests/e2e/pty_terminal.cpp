@@ -51,7 +51,7 @@ void PrepareChildEnvironment() {
 // job in a process group of its own, as when a user starts it, so that stopping it with
 // SIGTSTP works (the kernel does not stop an orphaned group). Ends as the job ended.
 [[noreturn]] void RunAsForegroundJob(const std::string& working_directory, const std::string& program,
-                                     int report) {
+                                     const std::vector<std::string>& arguments, int report) {
   const pid_t job = ::fork();
   if (job == 0) {
     ::setpgid(0, 0);
@@ -60,7 +60,10 @@ void PrepareChildEnvironment() {
     ::signal(SIGTTOU, SIG_DFL);
     PrepareChildEnvironment();
     if (::chdir(working_directory.c_str()) != 0) ::_exit(126);
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
   ::setpgid(job, job);
@@ -75,7 +78,7 @@ void PrepareChildEnvironment() {
 }  // namespace
 
 PtyTerminal::PtyTerminal(const std::string& working_directory, const std::string& program, int columns,
-                         int rows)
+                         int rows, const std::vector<std::string>& arguments)
     : rows_(rows), columns_(columns) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
@@ -96,7 +99,7 @@ PtyTerminal::PtyTerminal(const std::string& working_directory, const std::string
     ::close(master_);
     ::close(report[0]);
     ::login_tty(slave);
-    RunAsForegroundJob(working_directory, program, report[1]);
+    RunAsForegroundJob(working_directory, program, arguments, report[1]);
   }
   ::close(report[1]);
   if (::read(report[0], &job_, sizeof job_) != static_cast<ssize_t>(sizeof job_)) job_ = -1;

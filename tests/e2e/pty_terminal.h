@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <vterm.h>
 
@@ -29,9 +30,10 @@ struct CellColours {
 class PtyTerminal {
  public:
   // Starts the program in an 80 × 25 pseudo-terminal (TERM=xterm-256color, LANG=C.UTF-8)
-  // with the working directory given, as the foreground job of a stand-in shell.
+  // with the working directory given, as the foreground job of a stand-in shell; the
+  // arguments follow the program's name.
   explicit PtyTerminal(const std::string& working_directory, const std::string& program = kProgram,
-                       int columns = 80, int rows = 25);
+                       int columns = 80, int rows = 25, const std::vector<std::string>& arguments = {});
   ~PtyTerminal();
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;
@@ -82,6 +84,8 @@ class PtyTerminal {
   void Signal(int signal);
   // Whether the program is stopped (by SIGTSTP).
   bool Stopped() const;
+  // The program's process id (for reading its memory use from /proc).
+  pid_t ProgramId() const { return job_; }
 
  private:
   static int OnTermProp(VTermProp prop, VTermValue* value, void* user);

@@ -1,0 +1,164 @@
+// The program as a user meets it, measured end-to-end through a pseudo-terminal read by
+// libvterm: the time from start to the main menu on the screen, the bytes sent for the
+// splash, a menu move and a dialog opened and closed, and the peak memory of a session.
+// Beside each, where it makes sense, the same for `dialog --menu` (skipped when dialog is
+// not installed).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/leaf_walk.h"
+#include "e2e/pty_terminal.h"
+
+namespace veldor::e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kDialog = "/usr/bin/dialog";
+const std::vector<std::string> kDialogMenu = {"--menu", "VELDOR", "12", "40", "4", "1", "MATEMATIKA", "2",
+                                              "FYZIKA", "3",      "HELP", "4", "KONEC"};
+
+// Reads until the text shows (true) or the limit passes.
+bool PumpUntil(PtyTerminal& terminal, std::string_view text) {
+  const auto deadline = Clock::now() + kWaitLimit;
+  while (!terminal.Shows(text) && !terminal.Closed() && Clock::now() < deadline) {
+    terminal.Pump(std::chrono::milliseconds(1));
+  }
+  return terminal.Shows(text);
+}
+
+// Reads until the number of bytes received passes the one given (or a quiet moment ends).
+void PumpPast(PtyTerminal& terminal, std::size_t bytes) {
+  const auto deadline = Clock::now() + kWaitLimit;
+  while (terminal.BytesReceived() <= bytes && Clock::now() < deadline) terminal.Pump(std::chrono::milliseconds(1));
+  terminal.Settle();
+}
+
+// The peak resident memory of a running program, in kB (VmHWM).
+long PeakMemoryKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+bool DialogInstalled() { return ::access(kDialog, X_OK) == 0; }
+
+void EndVeldor(PtyTerminal& terminal) {
+  terminal.Send("\x1b");
+  if (PumpUntil(terminal, kFarewell)) terminal.Send("x");
+  terminal.WaitForExit();
+}
+
+void EndDialog(PtyTerminal& terminal) {
+  terminal.Send("\x1b");
+  terminal.WaitForExit();
+}
+
+void BM_StartToMainMenu(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    PtyTerminal terminal(VELDOR_BINARY_DIR);
+    if (!PumpUntil(terminal, "MATEMATIKA")) state.SkipWithError("the main menu did not appear");
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    EndVeldor(terminal);
+  }
+}
+BENCHMARK(BM_StartToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_DialogStartToMenu(benchmark::State& state) {
+  if (!DialogInstalled()) {
+    state.SkipWithError("dialog is not installed");
+    return;
+  }
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    PtyTerminal terminal(VELDOR_BINARY_DIR, kDialog, 80, 25, kDialogMenu);
+    if (!PumpUntil(terminal, "KONEC")) state.SkipWithError("dialog's menu did not appear");
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    EndDialog(terminal);
+  }
+}
+BENCHMARK(BM_DialogStartToMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Bytes: the splash with the main menu, one Down, the circle dialog opened and closed, and
+// the peak memory of the session (menus, a calculator, a viewer) before the farewell.
+void BM_VeldorSessionBytes(benchmark::State& state) {
+  for (auto _ : state) {
+    PtyTerminal terminal(VELDOR_BINARY_DIR);
+    PumpUntil(terminal, "MATEMATIKA");
+    terminal.Settle();
+    const std::size_t splash = terminal.BytesReceived();
+
+    terminal.Press(VTERM_KEY_DOWN);
+    PumpPast(terminal, splash);
+    const std::size_t move = terminal.BytesReceived() - splash;
+    terminal.Press(VTERM_KEY_UP);
+    PumpPast(terminal, splash + move);
+
+    GoToEntry(terminal, Leaf{{0, 1, 2}, 5, "", ""});
+    const std::size_t at_entry = terminal.BytesReceived();
+    terminal.Send("\r");
+    PumpUntil(terminal, "Co chcete vypočítat?");
+    terminal.Settle();
+    const std::size_t open = terminal.BytesReceived() - at_entry;
+    TypeKeys(terminal, "s\n1\n1\n");
+    PumpUntil(terminal, " Výsledek : s = 3.14150");
+    terminal.Settle();
+    const std::size_t before_close = terminal.BytesReceived();
+    terminal.Send("x");
+    PumpPast(terminal, before_close);
+    const std::size_t close = terminal.BytesReceived() - before_close;
+
+    terminal.Send("\t");  // the main menu, then HELP › EULA, a page down and back
+    terminal.Settle();
+    GoToEntry(terminal, Leaf{{2}, 1, "", ""});
+    terminal.Send("\r");
+    PumpUntil(terminal, "LICENČNÍ PODMÍNKY");
+    terminal.Press(VTERM_KEY_PAGEDOWN);
+    terminal.Settle();
+    terminal.Send("\r\t");
+    terminal.Settle();
+    const long peak = PeakMemoryKb(terminal.ProgramId());
+    EndVeldor(terminal);
+
+    state.counters["splash_bytes"] = static_cast<double>(splash);
+    state.counters["menu_move_bytes"] = static_cast<double>(move);
+    state.counters["dialog_open_bytes"] = static_cast<double>(open);
+    state.counters["dialog_close_bytes"] = static_cast<double>(close);
+    state.counters["peak_memory_kB"] = static_cast<double>(peak);
+  }
+}
+BENCHMARK(BM_VeldorSessionBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DialogSessionBytes(benchmark::State& state) {
+  if (!DialogInstalled()) {
+    state.SkipWithError("dialog is not installed");
+    return;
+  }
+  for (auto _ : state) {
+    PtyTerminal terminal(VELDOR_BINARY_DIR, kDialog, 80, 25, kDialogMenu);
+    PumpUntil(terminal, "KONEC");
+    terminal.Settle();
+    const std::size_t start = terminal.BytesReceived();
+    terminal.Press(VTERM_KEY_DOWN);
+    PumpPast(terminal, start);
+    const std::size_t move = terminal.BytesReceived() - start;
+    const long peak = PeakMemoryKb(terminal.ProgramId());
+    EndDialog(terminal);
+    state.counters["start_bytes"] = static_cast<double>(start);
+    state.counters["menu_move_bytes"] = static_cast<double>(move);
+    state.counters["peak_memory_kB"] = static_cast<double>(peak);
+  }
+}
+BENCHMARK(BM_DialogSessionBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace veldor::e2e
