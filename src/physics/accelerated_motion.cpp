@@ -12,7 +12,10 @@ namespace veldor {
 namespace {
 
 const std::array<QuantityCase, 4> kAcceleratedCases{{
-    {"r", "", {{{"", {kAskTime, kAskAcceleration}, [](Real t, Real a, Real) { return a * t; }}}}, kSpeedIs,
+    {"r",
+     "",
+     {{{"", {kAskTime, kAskAcceleration}, [](Real t, Real a, Real) { return a * t; }}}},
+     kSpeedIs,
      kSpeedUnit},
     {"d",
      "",
@@ -28,7 +31,9 @@ const std::array<QuantityCase, 4> kAcceleratedCases{{
     {"c",
      " Vypočítat z rychlosti nebo dráhy ? (r,d) : "_cp,
      {{{"r", {kAskSpeed, kAskAcceleration}, [](Real v, Real a, Real) { return v / a; }},
-       {"d", {kAskDistance, kAskAcceleration}, [](Real s, Real a, Real) { return Sqrt(s / (Real(0.5) * a)); }}}},
+       {"d",
+        {kAskDistance, kAskAcceleration},
+        [](Real s, Real a, Real) { return Sqrt(s / (Real(0.5) * a)); }}}},
      kTimeIs,
      kTimeUnit},
 }};

@@ -68,8 +68,11 @@ void RunReciprocalDialog(const PairDialog& d) {
 }  // namespace
 
 void SeriesResistorsCalc() {
-  RunSumDialog({{" Výpočet celkového odporu dvou za sebou zapojených odporů"_cp, kExample}, kAskR1, kAskR2,
-                kResistanceIs, kOhms});
+  RunSumDialog({{" Výpočet celkového odporu dvou za sebou zapojených odporů"_cp, kExample},
+                kAskR1,
+                kAskR2,
+                kResistanceIs,
+                kOhms});
 }
 
 void ParallelResistorsCalc() {

@@ -12,14 +12,15 @@ namespace {
 class ForceTest : public PhysicsDialogTest {};
 
 TEST_F(ForceTest, LeverComputesEachOfTheFour) {
-  ExpectResultRows(LeverCalc, {
-                                  {"F\n2 1 100\n", " Zadejte a,b,G : 2 1 100", " Výsledek je : 50.0 N ."},
-                                  {"a\n50 1 100\n", " Zadejte F,b,G : 50 1 100", " Výsledek je : 2.0 m ."},
-                                  {"b\n50 2 100\n", " Zadejte F,a,G : 50 2 100", " Výsledek je : 1.0 m ."},
-                                  {"G\n50 2 1\n", " Zadejte F,a,b : 50 2 1", " Výsledek je : 100.0 N ."},
-                                  {"g the weight\n50 2 1 7\n", " Zadejte F,a,b : 50 2 1 7", " Výsledek je : 100.0 N ."},
-                                  {"  f\n-2 1 100\n", " Zadejte a,b,G : -2 1 100", " Výsledek je : -50.0 N ."},
-                              });
+  ExpectResultRows(LeverCalc,
+                   {
+                       {"F\n2 1 100\n", " Zadejte a,b,G : 2 1 100", " Výsledek je : 50.0 N ."},
+                       {"a\n50 1 100\n", " Zadejte F,b,G : 50 1 100", " Výsledek je : 2.0 m ."},
+                       {"b\n50 2 100\n", " Zadejte F,a,G : 50 2 100", " Výsledek je : 1.0 m ."},
+                       {"G\n50 2 1\n", " Zadejte F,a,b : 50 2 1", " Výsledek je : 100.0 N ."},
+                       {"g the weight\n50 2 1 7\n", " Zadejte F,a,b : 50 2 1 7", " Výsledek je : 100.0 N ."},
+                       {"  f\n-2 1 100\n", " Zadejte a,b,G : -2 1 100", " Výsledek je : -50.0 N ."},
+                   });
 }
 
 TEST_F(ForceTest, LeverValuesOnThreeLinesWorkLikeOneLine) {

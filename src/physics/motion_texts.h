@@ -20,6 +20,7 @@ inline constexpr std::string_view kSpeedUnit = " m/s."_cp;
 inline constexpr std::string_view kDistanceUnit = " m."_cp;
 inline constexpr std::string_view kTimeUnit = " s."_cp;
 
-inline constexpr std::string_view kAskQuantityRdc = " Vyberte si výpočet : Rychlost, Dráha, Čas (R,D,C) : "_cp;
+inline constexpr std::string_view kAskQuantityRdc =
+    " Vyberte si výpočet : Rychlost, Dráha, Čas (R,D,C) : "_cp;
 
 }  // namespace veldor

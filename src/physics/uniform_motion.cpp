@@ -11,9 +11,21 @@ namespace veldor {
 namespace {
 
 const std::array<QuantityCase, 3> kUniformCases{{
-    {"r", "", {{{"", {kAskTime, kAskDistance}, [](Real t, Real s, Real) { return s / t; }}}}, kSpeedIs, kSpeedUnit},
-    {"d", "", {{{"", {kAskTime, kAskSpeed}, [](Real t, Real v, Real) { return t * v; }}}}, kDistanceIs, kDistanceUnit},
-    {"c", "", {{{"", {kAskDistance, kAskSpeed}, [](Real s, Real v, Real) { return s / v; }}}}, kTimeIs, kTimeUnit},
+    {"r",
+     "",
+     {{{"", {kAskTime, kAskDistance}, [](Real t, Real s, Real) { return s / t; }}}},
+     kSpeedIs,
+     kSpeedUnit},
+    {"d",
+     "",
+     {{{"", {kAskTime, kAskSpeed}, [](Real t, Real v, Real) { return t * v; }}}},
+     kDistanceIs,
+     kDistanceUnit},
+    {"c",
+     "",
+     {{{"", {kAskDistance, kAskSpeed}, [](Real s, Real v, Real) { return s / v; }}}},
+     kTimeIs,
+     kTimeUnit},
 }};
 
 }  // namespace

@@ -25,7 +25,8 @@ std::string_view TakeWhile(std::string_view& text, Test test) {
 
 ConversionRequest ParseConversionRequest(std::string_view request) {
   SkipBlanks(request);
-  const std::string_view number = TakeWhile(request, [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+  const std::string_view number =
+      TakeWhile(request, [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
   SkipBlanks(request);
   const std::string_view from = TakeWhile(request, [](char c) { return c != ' '; });
   SkipBlanks(request);

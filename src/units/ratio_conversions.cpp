@@ -63,8 +63,8 @@ Converter CapitalsConverter(std::span<const RatioRule> rules) {
 }  // namespace
 
 void SpeedUnitsCalc() {
-  RunConversionDialog({" Převody jednotek rychlosti (km/h,m/s,mph)"_cp}, " Zadejte převod Př.: \"23 m/s km/h\" : "_cp,
-                      LowerCaseConverter(kSpeedRules));
+  RunConversionDialog({" Převody jednotek rychlosti (km/h,m/s,mph)"_cp},
+                      " Zadejte převod Př.: \"23 m/s km/h\" : "_cp, LowerCaseConverter(kSpeedRules));
 }
 
 void PowerUnitsCalc() {
@@ -73,8 +73,8 @@ void PowerUnitsCalc() {
 }
 
 void DensityUnitsCalc() {
-  RunConversionDialog({" Převody jednotek hustoty (g/cm3,kg/m3)"_cp}, " Zadejte převod Př.: \"23 g/cm3 kg/m3\" : "_cp,
-                      CapitalsConverter(kDensityRules));
+  RunConversionDialog({" Převody jednotek hustoty (g/cm3,kg/m3)"_cp},
+                      " Zadejte převod Př.: \"23 g/cm3 kg/m3\" : "_cp, CapitalsConverter(kDensityRules));
 }
 
 }  // namespace veldor

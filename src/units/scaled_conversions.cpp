@@ -60,19 +60,21 @@ constexpr std::array<ScaledUnit, 6> kVolumeUnits{{
 
 void LengthUnitsCalc() {
   RunConversionDialog({" Převody délkových jednotek (mm,cm,dm,m,km)"_cp},
-                      " Zadejte převod - př.: \"23 cm dm\" - 23cm na dm : "_cp, ScaledConverter(kLengthUnits));
+                      " Zadejte převod - př.: \"23 cm dm\" - 23cm na dm : "_cp,
+                      ScaledConverter(kLengthUnits));
 }
 
 void TimeUnitsCalc() {
-  RunConversionDialog({" Převody jednotek času (s,m,h,d) "_cp}, " Zadejte převod - Př.: \"23 m s\" - 23m na s : "_cp,
-                      ScaledConverter(kTimeUnits));
+  RunConversionDialog({" Převody jednotek času (s,m,h,d) "_cp},
+                      " Zadejte převod - Př.: \"23 m s\" - 23m na s : "_cp, ScaledConverter(kTimeUnits));
 }
 
 void AreaUnitsCalc() {
-  RunConversionDialog({" Převody jednotek plochy (m2,cm2,dm2,m2,km2,a,ha)"_cp,
-                       " Z důvodu omezené výpočetní kapacity nelze převádět"_cp,
-                       " mm2 a cm2 na km2 a naopak; ary a hektary se dají "_cp, " převádět jen na m2 a naopak."_cp},
-                      " Zadejte převod - Př.: \"23 mm2 cm2\" - 23mm² na cm² : "_cp, ScaledConverter(kAreaUnits));
+  RunConversionDialog(
+      {" Převody jednotek plochy (m2,cm2,dm2,m2,km2,a,ha)"_cp,
+       " Z důvodu omezené výpočetní kapacity nelze převádět"_cp,
+       " mm2 a cm2 na km2 a naopak; ary a hektary se dají "_cp, " převádět jen na m2 a naopak."_cp},
+      " Zadejte převod - Př.: \"23 mm2 cm2\" - 23mm² na cm² : "_cp, ScaledConverter(kAreaUnits));
 }
 
 void VolumeUnitsCalc() {

@@ -20,7 +20,7 @@ struct RatioRule {
 
 // The rule for the two names (already brought to the table's letter case) applied to the
 // value, or nothing when no rule has that pair.
-std::optional<ConvertedValue> ConvertByRatio(std::span<const RatioRule> table, Real value, std::string_view from,
-                                             std::string_view to);
+std::optional<ConvertedValue> ConvertByRatio(std::span<const RatioRule> table, Real value,
+                                             std::string_view from, std::string_view to);
 
 }  // namespace veldor

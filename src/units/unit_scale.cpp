@@ -8,7 +8,8 @@ namespace veldor {
 namespace {
 
 const ScaledUnit* FindUnit(std::span<const ScaledUnit> table, std::string_view name) {
-  const auto it = std::find_if(table.begin(), table.end(), [&](const ScaledUnit& u) { return u.name == name; });
+  const auto it =
+      std::find_if(table.begin(), table.end(), [&](const ScaledUnit& u) { return u.name == name; });
   return it == table.end() ? nullptr : &*it;
 }
 
