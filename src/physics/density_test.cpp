@@ -36,5 +36,22 @@ TEST_F(DensityTest, FaultsOfTheFormulasAndTheNumbers) {
 
 TEST_F(DensityTest, TheKeyThatClosesTheBoxStaysForTheMenus) { ExpectBoxKeyKept({DensityCalc}, "x\n"); }
 
+TEST_F(DensityTest, TheWindowsTexts) {
+  const struct {
+    Calc calc;
+    const char* keys;
+    const char* golden;
+  } cases[] = {
+      {DensityCalc, "objem\n1000\n200\n", "density"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.golden);
+    Type(c.keys);
+    RunToWait(c.calc);
+    EXPECT_TRUE(MatchesGolden(c.golden, 10, 16));
+    CloseAllWindows();
+  }
+}
+
 }  // namespace
 }  // namespace veldor

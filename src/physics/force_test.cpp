@@ -67,5 +67,23 @@ TEST_F(ForceTest, TheKeyThatClosesTheBoxStaysForTheMenus) {
   ExpectBoxKeyKept({LeverCalc, VesselsCalc}, "x\n");
 }
 
+TEST_F(ForceTest, TheWindowsTexts) {
+  const struct {
+    Calc calc;
+    const char* keys;
+    const char* golden;
+  } cases[] = {
+      {LeverCalc, "a\n50 1 100\n", "lever"},
+      {VesselsCalc, "s1\n20 100 10\n", "vessels"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.golden);
+    Type(c.keys);
+    RunToWait(c.calc);
+    EXPECT_TRUE(MatchesGolden(c.golden, 10, 16));
+    CloseAllWindows();
+  }
+}
+
 }  // namespace
 }  // namespace veldor

@@ -131,10 +131,29 @@ TEST_F(UnitCalcsTest, Density) {
                                });
 }
 
-TEST_F(UnitCalcsTest, AreaDialogScrollsItsFirstHeaderLineAway) {
-  Type("23 mm2 cm2\n");
-  RunToWait(AreaUnitsCalc);
-  EXPECT_TRUE(MatchesGolden("area_units", 10, 17));
+// The area dialog's four header lines and prompt fill its window: the Enter that ends the
+// request scrolls the first header line away.
+TEST_F(UnitCalcsTest, TheWindowsTexts) {
+  const struct {
+    void (*calc)();
+    const char* keys;
+    const char* golden;
+  } cases[] = {
+      {LengthUnitsCalc, "23 cm dm\n", "length_units"},
+      {TimeUnitsCalc, "23 m s\n", "time_units"},
+      {AreaUnitsCalc, "23 mm2 cm2\n", "area_units"},
+      {VolumeUnitsCalc, "500 l hl\n", "volume_units"},
+      {SpeedUnitsCalc, "23 m/s km/h\n", "speed_units"},
+      {PowerUnitsCalc, "23 HP kW\n", "power_units"},
+      {DensityUnitsCalc, "23 g/cm3 kg/m3\n", "density_units"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.golden);
+    Type(c.keys);
+    RunToWait(c.calc);
+    EXPECT_TRUE(MatchesGolden(c.golden, 10, 16));
+    CloseAllWindows();
+  }
 }
 
 TEST_F(UnitCalcsTest, AKeyClosesTheDialogAndTheScreenComesBack) {
