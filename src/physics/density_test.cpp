@@ -1,5 +1,6 @@
 #include "physics/density.h"
 
+#include "golden_dialogs.h"
 #include "physics/physics_test_cases.h"
 
 namespace veldor {
@@ -37,20 +38,9 @@ TEST_F(DensityTest, FaultsOfTheFormulasAndTheNumbers) {
 TEST_F(DensityTest, TheKeyThatClosesTheBoxStaysForTheMenus) { ExpectBoxKeyKept({DensityCalc}, "x\n"); }
 
 TEST_F(DensityTest, TheWindowsTexts) {
-  const struct {
-    Calc calc;
-    const char* keys;
-    const char* golden;
-  } cases[] = {
-      {DensityCalc, "objem\n1000\n200\n", "density"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.golden);
-    Type(c.keys);
-    RunToWait(c.calc);
-    EXPECT_TRUE(MatchesGolden(c.golden, 10, 16));
-    CloseAllWindows();
-  }
+  ExpectGoldenDialogs(*this, {
+                                 {DensityCalc, "objem\n1000\n200\n", "density"},
+                             });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 #include <numeric>
 
+#include "golden_dialogs.h"
 #include "physics/physics_test_cases.h"
 
 namespace veldor {
@@ -107,25 +108,14 @@ TEST_F(ElectricityTest, FaultsOfTheFormulasAndTheNumbers) {
 }
 
 TEST_F(ElectricityTest, TheWindowsTexts) {
-  const struct {
-    Calc calc;
-    const char* keys;
-    const char* golden;
-  } cases[] = {
-      {OhmCalc, "2\n?\n4\n", "ohm"},
-      {SeriesResistorsCalc, "120\n135\n", "series_resistors"},
-      {ParallelResistorsCalc, "120\n135\n", "parallel_resistors"},
-      {SeriesCapacitorsCalc, "10\n40\n", "series_capacitors"},
-      {ParallelCapacitorsCalc, "1.5\n2.25\n", "parallel_capacitors"},
-      {WireResistanceCalc, "1.5\n100\n0.017\n", "wire_resistance"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.golden);
-    Type(c.keys);
-    RunToWait(c.calc);
-    EXPECT_TRUE(MatchesGolden(c.golden, 10, 16));
-    CloseAllWindows();
-  }
+  ExpectGoldenDialogs(*this, {
+                                 {OhmCalc, "2\n?\n4\n", "ohm"},
+                                 {SeriesResistorsCalc, "120\n135\n", "series_resistors"},
+                                 {ParallelResistorsCalc, "120\n135\n", "parallel_resistors"},
+                                 {SeriesCapacitorsCalc, "10\n40\n", "series_capacitors"},
+                                 {ParallelCapacitorsCalc, "1.5\n2.25\n", "parallel_capacitors"},
+                                 {WireResistanceCalc, "1.5\n100\n0.017\n", "wire_resistance"},
+                             });
 }
 
 }  // namespace

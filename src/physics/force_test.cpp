@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialog_probe.h"
+#include "golden_dialogs.h"
 #include "harness.h"
 #include "physics/physics_test_cases.h"
 
@@ -68,21 +69,10 @@ TEST_F(ForceTest, TheKeyThatClosesTheBoxStaysForTheMenus) {
 }
 
 TEST_F(ForceTest, TheWindowsTexts) {
-  const struct {
-    Calc calc;
-    const char* keys;
-    const char* golden;
-  } cases[] = {
-      {LeverCalc, "a\n50 1 100\n", "lever"},
-      {VesselsCalc, "s1\n20 100 10\n", "vessels"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.golden);
-    Type(c.keys);
-    RunToWait(c.calc);
-    EXPECT_TRUE(MatchesGolden(c.golden, 10, 16));
-    CloseAllWindows();
-  }
+  ExpectGoldenDialogs(*this, {
+                                 {LeverCalc, "a\n50 1 100\n", "lever"},
+                                 {VesselsCalc, "s1\n20 100 10\n", "vessels"},
+                             });
 }
 
 }  // namespace

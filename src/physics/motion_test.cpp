@@ -1,5 +1,6 @@
 #include "physics/motion.h"
 
+#include "golden_dialogs.h"
 #include "physics/physics_test_cases.h"
 
 namespace veldor {
@@ -94,22 +95,11 @@ TEST_F(MotionTest, AKeyClosesTheDialogAfterAResult) {
 }
 
 TEST_F(MotionTest, TheWindowsTexts) {
-  const struct {
-    Calc calc;
-    const char* keys;
-    const char* golden;
-  } cases[] = {
-      {UniformMotionCalc, "c\n10\n4\n", "uniform_motion"},
-      {AcceleratedMotionCalc, "z\ns\n8\n2\n", "accelerated_motion"},
-      {FreeFallCalc, "c\nz\nd\n20\n", "free_fall"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.golden);
-    Type(c.keys);
-    RunToWait(c.calc);
-    EXPECT_TRUE(MatchesGolden(c.golden, 10, 16));
-    CloseAllWindows();
-  }
+  ExpectGoldenDialogs(*this, {
+                                 {UniformMotionCalc, "c\n10\n4\n", "uniform_motion"},
+                                 {AcceleratedMotionCalc, "z\ns\n8\n2\n", "accelerated_motion"},
+                                 {FreeFallCalc, "c\nz\nd\n20\n", "free_fall"},
+                             });
 }
 
 }  // namespace

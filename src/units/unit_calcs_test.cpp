@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialog_probe.h"
+#include "golden_dialogs.h"
 #include "harness.h"
 #include "screen/window_stack.h"
 
@@ -134,26 +135,15 @@ TEST_F(UnitCalcsTest, Density) {
 // The area dialog's four header lines and prompt fill its window: the Enter that ends the
 // request scrolls the first header line away.
 TEST_F(UnitCalcsTest, TheWindowsTexts) {
-  const struct {
-    void (*calc)();
-    const char* keys;
-    const char* golden;
-  } cases[] = {
-      {LengthUnitsCalc, "23 cm dm\n", "length_units"},
-      {TimeUnitsCalc, "23 m s\n", "time_units"},
-      {AreaUnitsCalc, "23 mm2 cm2\n", "area_units"},
-      {VolumeUnitsCalc, "500 l hl\n", "volume_units"},
-      {SpeedUnitsCalc, "23 m/s km/h\n", "speed_units"},
-      {PowerUnitsCalc, "23 HP kW\n", "power_units"},
-      {DensityUnitsCalc, "23 g/cm3 kg/m3\n", "density_units"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.golden);
-    Type(c.keys);
-    RunToWait(c.calc);
-    EXPECT_TRUE(MatchesGolden(c.golden, 10, 16));
-    CloseAllWindows();
-  }
+  ExpectGoldenDialogs(*this, {
+                                 {LengthUnitsCalc, "23 cm dm\n", "length_units"},
+                                 {TimeUnitsCalc, "23 m s\n", "time_units"},
+                                 {AreaUnitsCalc, "23 mm2 cm2\n", "area_units"},
+                                 {VolumeUnitsCalc, "500 l hl\n", "volume_units"},
+                                 {SpeedUnitsCalc, "23 m/s km/h\n", "speed_units"},
+                                 {PowerUnitsCalc, "23 HP kW\n", "power_units"},
+                                 {DensityUnitsCalc, "23 g/cm3 kg/m3\n", "density_units"},
+                             });
 }
 
 TEST_F(UnitCalcsTest, AKeyClosesTheDialogAndTheScreenComesBack) {
