@@ -1,6 +1,6 @@
 #include "physics/three_value_cases.h"
 
-#include "physics/value_line.h"
+#include "arithmetic/keyboard_line.h"
 #include "platform/console.h"
 
 namespace veldor {
@@ -9,7 +9,12 @@ std::optional<CaseResult> RunThreeValueCase(std::span<const ThreeValueCase> case
   for (const ThreeValueCase& c : cases) {
     if (target != c.target) continue;
     Write(c.prompt);
-    const auto [x, y, z] = ReadThreeReals();
+    // Blanks and line ends separate the three; what follows the third is discarded. A
+    // comma separates nothing: "2,1,100" is one malformed number.
+    KeyboardLine line;
+    const Real x = ReadRealFrom(line);
+    const Real y = ReadRealFrom(line);
+    const Real z = ReadRealFrom(line);
     return CaseResult{c.formula(x, y, z), c.unit};
   }
   return std::nullopt;
