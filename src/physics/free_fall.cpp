@@ -27,7 +27,7 @@ const std::array<QuantityCase, 3> kFreeFallCases{{
      kTimeUnit},
 }};
 
-// "z" and, as a slip of the finger beside it, "y" choose the rounded value.
+// "z" chooses the rounded value, and so does "y": Czech and English keyboards swap the two.
 Real Gravity(std::string_view answer) { return answer == "z" || answer == "y" ? Real(10) : Real(9.81); }
 
 }  // namespace
