@@ -13,8 +13,9 @@
 namespace veldor {
 namespace {
 
-// A small tree with test-only targets: a main menu whose first entry opens a menu of two
-// calculators, one that draws in its own window and one that shows a message box.
+// A small tree with test-only targets: a main menu whose first entry opens a menu of
+// stand-in calculators: one that draws in its own window, one that shows a message box,
+// one that throws a fault, and an entry not wired yet.
 class MenuLoopTest : public ScreenTest {
  protected:
   void CalculatorWithWindow() {
