@@ -29,6 +29,14 @@ const std::vector<int> kRovnice = {0, 0, 3};
 const std::vector<int> kProcenta = {0, 0, 4};
 const std::vector<int> kAritmetikaOstatni = {0, 0, 5};
 const std::vector<int> kFyzika = {1};
+const std::vector<int> kVzorce = {1, 0};
+const std::vector<int> kSila = {1, 0, 0, 0};
+const std::vector<int> kPohyb = {1, 0, 0, 1};
+const std::vector<int> kElektrina = {1, 0, 1};
+const std::vector<int> kOdpor = {1, 0, 1, 1};
+const std::vector<int> kKapacita = {1, 0, 1, 2};
+const std::vector<int> kPrevody = {1, 1};
+const std::vector<int> kOstatniJednotky = {1, 1, 4};
 const std::vector<int> kFyzikaOstatni = {1, 2};
 const std::vector<int> kHelp = {2};
 
@@ -109,6 +117,40 @@ TEST(LeavesE2E, OtherArithmetic) {
       {kAritmetikaOstatni, 5, "", "║ 1000...M ║"},
       {kAritmetikaOstatni, 6, "23.2\n5\n0\n", " Výsledek je : 14.100"},
       {kAritmetikaOstatni, 7, "", " Komplexní čísla  - C={R;√-2}"},
+  });
+}
+
+TEST(LeavesE2E, Mechanics) {
+  WalkAll({
+      {kSila, 0, "F\n2 1 100\n", " Výsledek je : 50.0 N ."},
+      {kSila, 1, "F1\n100 2 10\n", " Výsledná hodnota  je : 20.00000 daných jednotek."},
+      {kPohyb, 0, "D\n4\n2.5\n", " Dráha je : 10.00000 m."},
+      {kPohyb, 1, "d\n2\n4\n", " Dráha je : 8.00000 m."},
+      {kPohyb, 2, "d\nz\n2\n", " Dráha je : 20.00000 m."},
+      {kVzorce, 2, "Hustota\n2\n15\n", " Výsledná hustota je : 7.5 kg/m3."},
+  });
+}
+
+TEST(LeavesE2E, Electricity) {
+  WalkAll({
+      {kElektrina, 0, "?\n12\n4\n", " Výsledné I = 3.00000"},
+      {kOdpor, 0, "120\n135\n", " Výsledný odpor je : 255.00000 ohmů."},
+      {kOdpor, 1, "10\n40\n", " Výsledný odpor je : 8.00000 ohmů."},
+      {kOdpor, 2, "1.5\n100\n0.017\n", " Výsledný odpor je : 1.13333 ohmů."},
+      {kKapacita, 0, "10\n40\n", " Výsledná kapacita je : 8.00000 daných jednotek."},
+      {kKapacita, 1, "1.5\n2.25\n", " Výsledná kapacita je : 3.75000 daných jednotek."},
+  });
+}
+
+TEST(LeavesE2E, UnitConversions) {
+  WalkAll({
+      {kPrevody, 0, "23 cm dm\n", " Výsledek je : 2.30000 dm."},
+      {kPrevody, 1, "2 h m\n", " Výsledek je : 120.00000 m."},
+      {kPrevody, 2, "3 a m2\n", " Výsledek je : 300.00000 m2."},
+      {kPrevody, 3, "1 hl m3\n", " Výsledek je : 0.10000 m3."},
+      {kOstatniJednotky, 0, "36 kmh m/s\n", " Výsledek je : 10.00008 m/s."},
+      {kOstatniJednotky, 1, "100 KW hp\n", " Výsledek je : 135.96193 HP."},
+      {kOstatniJednotky, 2, "1 G/cm3 g/CM3\n", " Výsledek je : 1.00000 g/cm3."},
   });
 }
 
