@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "arithmetic/ask_in_range.h"
 #include "arithmetic/digit_lists.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
@@ -23,14 +24,6 @@ constexpr std::string_view kTimes = "."_cp;
 
 // Everything stands right-aligned to this column of the work window.
 constexpr int kRightColumn = 20;
-
-std::int32_t AskPositive(std::string_view prompt) {
-  for (;;) {
-    Write(prompt);
-    const std::int32_t value = ReadInteger();
-    if (value > 0) return value;
-  }
-}
 
 // A text right-aligned to kRightColumn on a line, one character at a time from its end.
 void WriteRightAligned(int line, std::string_view text) {
@@ -72,8 +65,8 @@ void WritePartialProduct(const std::string& a, int db, int line, int shift) {
 void LongMultiplicationCalc() {
   OpenCalculatorDialog(5, 11, 75, 14);
   WriteLn(kHeading);
-  const std::int32_t A = AskPositive(kAskA);
-  const std::int32_t B = AskPositive(kAskB);
+  const std::int32_t A = AskInRange(kAskA, 1, INT32_MAX);
+  const std::int32_t B = AskInRange(kAskB, 1, INT32_MAX);
   CloseWindow();
   const std::string a = FormatInteger(A);
   const std::string b = FormatInteger(B);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "arithmetic/ask_in_range.h"
 #include "arithmetic/root_search.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
@@ -29,15 +30,6 @@ std::int16_t ReadExponent() {
     ThrowFault(kFaultBadNumber);
   }
   return static_cast<std::int16_t>(value);
-}
-
-// Asks until the answer lies in low..high; other answers, however large, are asked again.
-int AskInRange(std::string_view prompt, int low, int high) {
-  for (;;) {
-    Write(prompt);
-    const std::int32_t value = ReadInteger();
-    if (value >= low && value <= high) return value;
-  }
 }
 
 // By repeated multiplication, as on paper, so that a power beyond the range of Real is
