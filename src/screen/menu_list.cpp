@@ -25,6 +25,7 @@ void MenuReset() {
 
 void MenuAdd(int colour, std::string_view label) {
   MenuListState& m = MenuList();
+  if (m.count >= static_cast<std::int16_t>(m.items.size())) return;  // no room: ignored
   MenuItem& item = m.items[static_cast<std::size_t>(m.count)];
   ++m.count;
   item.label = std::string(label.substr(0, 255));

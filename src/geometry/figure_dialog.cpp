@@ -1,0 +1,126 @@
+#include "geometry/figure_dialog.h"
+
+#include <string>
+
+#include "dialog/answers.h"
+#include "dialog/dialog_window.h"
+#include "platform/console.h"
+#include "units/text_helpers.h"
+
+namespace veldor {
+namespace {
+
+// The next answers that lead on from the given ones to some case, in table order.
+std::string AnswersAfter(std::span<const FigureCase> cases, std::string_view given) {
+  std::string next;
+  for (const FigureCase& c : cases) {
+    if (c.answers.size() > given.size() && c.answers.starts_with(given) &&
+        next.find(c.answers[given.size()]) == std::string::npos) {
+      next += c.answers[given.size()];
+    }
+  }
+  return next;
+}
+
+const FollowUp* FindFollowUp(std::span<const FollowUp> follow_ups, std::string_view after) {
+  for (const FollowUp& f : follow_ups) {
+    if (f.after == after) return &f;
+  }
+  return nullptr;
+}
+
+const FigureCase* FindCase(std::span<const FigureCase> cases, std::string_view answers) {
+  for (const FigureCase& c : cases) {
+    if (c.answers == answers) return &c;
+  }
+  return nullptr;
+}
+
+void WriteResultStart(std::string_view label, std::string_view name) {
+  Write(label);
+  Write(name);
+  Write(" = ");
+}
+
+void WriteFixedAndUnit(Real value, std::string_view unit) {
+  WriteFixed(value, 1, 5);
+  Write(" ");
+  Write(unit);
+}
+
+void WriteCaseResult(const FigureCase& c, Real value) {
+  switch (c.form) {
+    case ResultForm::kFixed:
+      WriteResult(c.name, value, c.unit);
+      break;
+    case ResultForm::kWholeNumber:
+      WriteResultStart(" Výsledek : "_cp, c.name);
+      WriteInteger(Trunc(value));
+      break;
+    case ResultForm::kFixedUnaccented:
+      WriteResultStart(" Vysledek : ", c.name);
+      WriteFixedAndUnit(value, c.unit);
+      break;
+  }
+}
+
+// The follow-up questions from the target on; returns all answers given.
+std::string AskFollowUps(const FigureDialog& dialog, char target) {
+  std::string answers(1, target);
+  while (const FollowUp* f = FindFollowUp(dialog.follow_ups, answers)) {
+    if (f->clear_window) ClearWindow();
+    if (!f->intro.empty()) WriteLn(f->intro);
+    if (f->question.empty()) break;
+    if (f->asked_once) {
+      Write(f->question);
+      const std::string answer = ReadAnswer(1);
+      if (answer.empty()) break;
+      answers += answer;
+    } else {
+      answers += AskUntilAccepted(f->question, AnswersAfter(dialog.cases, answers));
+    }
+  }
+  return answers;
+}
+
+}  // namespace
+
+Real AskValue(std::string_view name) {
+  Write(" Zadejte ");
+  Write(name);
+  Write(" : ");
+  return ReadReal();
+}
+
+void WriteResult(std::string_view name, Real value, std::string_view unit) {
+  WriteResultStart(" Výsledek : "_cp, name);
+  WriteFixedAndUnit(value, unit);
+}
+
+char AskUntilAccepted(std::string_view question, std::string_view accepted, AnswerStyle style) {
+  for (;;) {
+    Write(question);
+    const std::string answer =
+        style == AnswerStyle::kLowerCased ? LowerAscii(ReadAnswer(255)) : ReadAnswer(1);
+    if (!answer.empty() && accepted.find(answer[0]) != std::string_view::npos) return answer[0];
+  }
+}
+
+void RunFigureDialog(const FigureDialog& dialog) {
+  OpenCalculatorDialog(5, 11, 75, 15);
+  for (std::string_view line : dialog.header) {
+    if (!line.empty()) WriteLn(line);
+  }
+  const std::string answers = AskFollowUps(
+      dialog, AskUntilAccepted(dialog.target_question, AnswersAfter(dialog.cases, ""), dialog.target_answer));
+  if (const FigureCase* c = FindCase(dialog.cases, answers)) {
+    std::array<Real, 4> values{};
+    for (std::size_t i = 0; i < c->asks.size() && !c->asks[i].empty(); ++i) {
+      values[i] = AskValue(c->asks[i]);
+    }
+    WriteCaseResult(*c, c->formula(values[0], values[1], values[2], values[3]));
+  }
+  FinishCalculatorDialog();
+}
+
+}  // namespace veldor

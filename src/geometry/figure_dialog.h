@@ -1,0 +1,103 @@
+// What the dialogs of the plane figures and the solids share: the window with its header
+// lines, the target question asked until an accepted letter comes, the follow-up questions
+// (numbered choices, the square's source letter, the kind of surface), the value prompts,
+// and the one result line. A calculator is a table of its cases; RunFigureDialog walks it.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "dialog/real.h"
+#include "platform/cp_text.h"
+
+namespace veldor {
+
+inline constexpr std::string_view kKnownValuesLine = " K výpočtu potřebujete znát hodnoty :"_cp;
+inline constexpr std::string_view kCentimetresLine = " !!! hodnoty zadávejte v centrimetrech !!!"_cp;
+inline constexpr std::string_view kSurfaceKindIntro = " Vyberte druh povrchu :"_cp;
+inline constexpr std::string_view kSurfaceKindLine =
+    " 1:celkový-S    2:podstavy-Sp   3:pláště-Spl   vaše volba : "_cp;
+
+// The shortened π of the school tables and its multiples, each its own constant, not
+// computed from each other: every result depends on these decimals.
+inline constexpr double kPi = 3.1415;
+inline constexpr double kTwoPi = 6.283;
+inline constexpr double kFourPi = 12.566;
+
+// Unit texts of the result lines (WriteResult puts the blank before them).
+inline constexpr std::string_view kCm = "cm";
+inline constexpr std::string_view kCm2 = "cm²"_cp;  // the superscript two is byte 0xFD
+inline constexpr std::string_view kCm3 = "cm3";     // volumes: a plain digit 3
+
+// Names that make AskValue's prompt read " Zadejte hodnotu "a" (v cm) : " (the square, the
+// rectangle's two sides, the rhombus's side).
+inline constexpr std::string_view kValueA = "hodnotu \"a\" (v cm)";
+inline constexpr std::string_view kValueB = "hodnotu \"b\" (v cm)";
+inline constexpr std::string_view kValueU = "hodnotu \"u\" (v cm)";
+inline constexpr std::string_view kValueS = "hodnotu \"s\" (v cm)";
+inline constexpr std::string_view kValueO = "hodnotu \"o\" (v cm)";
+
+// " Zadejte ", the name, " : ", then one number read with ReadReal.
+Real AskValue(std::string_view name);
+
+// " Výsledek : ", the name, " = ", the value with 5 decimals, a blank and the unit; no line end.
+void WriteResult(std::string_view name, Real value, std::string_view unit);
+
+// How a question's answer is taken.
+enum class AnswerStyle {
+  kFirstCharacter,  // compared exactly: "A" is not "a", a leading blank answers with it
+  kLowerCased,      // the whole line read and lower-cased, then its first character
+};
+
+// Writes the question and reads an answer until its first character is one of the
+// accepted ones; each time the question is written again on the next line (the pupil's
+// Enter has moved the cursor there). An empty line is never accepted.
+char AskUntilAccepted(std::string_view question, std::string_view accepted,
+                      AnswerStyle style = AnswerStyle::kFirstCharacter);
+
+// How a case writes its result.
+enum class ResultForm {
+  kFixed,            // WriteResult
+  kWholeNumber,      // " Výsledek : n = " and the value truncated to a whole number, no unit
+  kFixedUnaccented,  // as WriteResult, but " Vysledek : " (the prism's surfaces)
+};
+
+// A question after the target, asked when the answers given so far are `after` (the
+// target letter first, then the earlier follow-up answers, e.g. "S1" for the first kind of
+// surface). The accepted answers are those that lead on to a case.
+struct FollowUp {
+  std::string_view after;
+  bool clear_window = false;    // the window is cleared first
+  std::string_view intro = {};  // written once with a line end, or empty
+  std::string_view question = {};  // written again until accepted; empty: no question here
+  bool asked_once = false;      // answered once; an answer that leads to no case ends the
+                                // dialog without a result
+};
+
+using Formula = Real (*)(Real, Real, Real, Real);
+
+// One line of a calculator's table: the answers that select it, the names of the values
+// asked (in this order; they are the formula's arguments), the formula, and the result.
+struct FigureCase {
+  std::string_view answers;
+  std::array<std::string_view, 4> asks;
+  Formula formula;
+  std::string_view name;
+  std::string_view unit;
+  ResultForm form = ResultForm::kFixed;
+};
+
+struct FigureDialog {
+  std::array<std::string_view, 3> header;  // empty lines are left out
+  std::string_view target_question;
+  std::span<const FollowUp> follow_ups = {};
+  std::span<const FigureCase> cases;
+  AnswerStyle target_answer = AnswerStyle::kFirstCharacter;
+};
+
+// Window (5, 11)–(75, 15) white on red with the header; the target question; the
+// follow-up questions; the values; the result; a key; the window closed.
+void RunFigureDialog(const FigureDialog& dialog);
+
+}  // namespace veldor

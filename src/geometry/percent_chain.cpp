@@ -1,0 +1,25 @@
+#include "geometry/figure_dialog.h"
+#include "geometry/geometry.h"
+
+namespace veldor {
+namespace {
+
+// X % of Y % of A is B % of A.
+constexpr FigureCase kCases[] = {
+    {"y", {"X", "B"}, [](Real X, Real B, Real, Real) { return ((B / 100) / (X / 100)) * 100; }, "Y", "%"},
+    {"x", {"Y", "B"}, [](Real Y, Real B, Real, Real) { return ((B / 100) / (Y / 100)) * 100; }, "X", "%"},
+    {"b", {"Y", "X"}, [](Real Y, Real X, Real, Real) { return (X * Y) / 100; }, "B", "% z A"},
+};
+
+}  // namespace
+
+void PercentChainCalc() {
+  RunFigureDialog({
+      .header = {" X% z Y% z A je B% z A     X,Y,B > 0"},
+      .target_question = " Co chcete vypočítat? (x,y nebo b)  : "_cp,
+      .cases = kCases,
+      .target_answer = AnswerStyle::kLowerCased,
+  });
+}
+
+}  // namespace veldor

@@ -1,0 +1,52 @@
+#include <array>
+#include <string_view>
+
+#include "menus/program_screens.h"
+#include "platform/console.h"
+#include "platform/cp_text.h"
+#include "platform/keyboard.h"
+#include "screen/window_stack.h"
+
+namespace veldor {
+namespace {
+
+// Eleven rows as wide as the window and a shorter last one, so the text fills the window
+// row by row without a line end and without scrolling.
+constexpr std::array<std::string_view, 12> kAboutText = {
+    " Program VELDOR je určen převážně pro "_cp,
+    " žáky 2.stupně základních škol, který "_cp,
+    " jim pomůže vyřešit běžné, ale časově "_cp,
+    " náročné  úlohy  z oblasti Matematiky "_cp,
+    " a Fyziky.  Tento  program  vznikl na "_cp,
+    " přelomu dvou tisíciletí a byl vytvo- "_cp,
+    " řen v integrovaném prostředí progra- "_cp,
+    " mování  C++ s knihovnou ncurses dvěma"_cp,
+    " programátory  amatéry. Sorry, teď už "_cp,
+    " vlastně profesionály.                "_cp,
+    " Autoři: Tým VELDOR                   "_cp,
+    " Kontakt: veldor@example.org      "_cp,
+};
+
+constexpr bool AboutRowsFit() {
+  for (std::size_t k = 0; k + 1 < kAboutText.size(); ++k) {
+    if (kAboutText[k].size() != 38) return false;
+  }
+  return kAboutText.back().size() == 34;
+}
+static_assert(AboutRowsFit());
+
+}  // namespace
+
+void AboutBox() {
+  SetTextBackground(4);
+  SetTextColor(15);
+  CursorOn();
+  OpenWindow(22, 6, 59, 17);
+  for (std::string_view row : kAboutText) Write(row);
+  CursorOff();
+  ReadKey();
+  CloseWindow();
+  CursorOff();
+}
+
+}  // namespace veldor

@@ -1,0 +1,172 @@
+#include "menus/main_menu.h"
+
+#include <string>
+
+#include "harness.h"
+#include "menus/menu_loop.h"
+#include "menus/menu_tree.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "screen/keys.h"
+#include "screen/menu_list.h"
+#include "screen/window_stack.h"
+#include "temp_directory.h"
+
+namespace veldor {
+namespace {
+
+class MainMenuTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    SetProgramDirectory(VELDOR_BINARY_DIR);
+  }
+
+  // Runs the program's main loop on the typed keys until the script runs out, so the
+  // screen shows what the pupil sees while the program waits for the next key.
+  void RunUntilKeysRunOut(std::string_view keys) {
+    ScreenTest::SetUp();
+    Type(keys);
+    EXPECT_THROW(MainMenu(), KeyScriptExhausted);
+  }
+
+  ScreenImage ScreenAfter(std::string_view keys) {
+    RunUntilKeysRunOut(keys);
+    return ScreenMemory();
+  }
+
+  // The farewell window is on the screen, and no menu is.
+  void ExpectFarewellShown() {
+    EXPECT_NE(RowPart(6, 13, 67).find("Děkujeme"), std::string::npos) << ScreenText();
+    EXPECT_EQ(Windows().depth, 1);
+    EXPECT_EQ(MenuList().count, 0);
+  }
+};
+
+// The path to one of the deepest menus: FYZIKA › VÝPOČTY VZORCŮ › MECHANIKA › SÍLA.
+constexpr std::string_view kToSila = "{Down}\n\n\n\n";
+
+TEST_F(MainMenuTest, MenusCascadeFourColumnsRightAndTwoRowsDown) {
+  RunUntilKeysRunOut(kToSila);
+  struct Menu {
+    int depth;
+    std::string first_label;
+  };
+  const Menu cascade[] = {{0, " MATEMATIKA "}, {1, " VÝPOČTY VZORCŮ "}, {2, " MECHANIKA "},
+                          {3, " SÍLA"}, {4, " PÁKA"}};
+  for (const Menu& menu : cascade) {
+    SCOPED_TRACE(menu.first_label);
+    const int x = 9 + 4 * menu.depth;
+    const int y = 6 + 2 * menu.depth;
+    EXPECT_EQ(RowPart(y, x, x + static_cast<int>(menu.first_label.size()) - 1).substr(0, 6),
+              menu.first_label.substr(0, 6));
+  }
+  // Only the deepest menu holds the list; its bar is on its first entry.
+  EXPECT_EQ(MenuList().count, 3);
+  EXPECT_EQ(MenuList().x, 25);
+  EXPECT_EQ(MenuList().y, 14);
+  EXPECT_EQ(Attr(25, 14), 0x40);
+  // Each parent stays underneath as it was when its submenu opened, bar included.
+  EXPECT_EQ(Attr(9, 7), 0x40);
+  EXPECT_EQ(Attr(13, 8), 0x40);
+}
+
+TEST_F(MainMenuTest, EscFromDepthFourEndsThroughTheFarewellScreen) {
+  RunUntilKeysRunOut(std::string(kToSila) + "{Esc}");
+  ExpectFarewellShown();
+
+  ScreenTest::SetUp();
+  SetProgramDirectory(VELDOR_BINARY_DIR);
+  Type(std::string(kToSila) + "{Esc}x");
+  MainMenu();
+  EXPECT_EQ(KeysLeft(), 0u);
+  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(CellAttr(40, 12), 0x0F);
+  EXPECT_EQ(ScreenText(), std::string(25, '\n'));
+  EXPECT_TRUE(CursorVisible());
+}
+
+TEST_F(MainMenuTest, KonecAndEscInTheMainMenuShowTheFarewell) {
+  for (std::string_view keys : {"{Up}\n", "{Esc}", "{Down}{Down}{Down}\n"}) {
+    SCOPED_TRACE(keys);
+    RunUntilKeysRunOut(keys);
+    ExpectFarewellShown();
+  }
+}
+
+TEST_F(MainMenuTest, TabFromDepthFourReturnsToTheMainMenu) {
+  const ScreenImage main_menu = ScreenAfter("");
+  RunUntilKeysRunOut(std::string(kToSila) + "{Tab}");
+  EXPECT_TRUE(ScreenMemory() == main_menu) << ScreenText();
+  EXPECT_EQ(MenuList().selected, 1);
+  EXPECT_EQ(MenuList().count, 4);
+}
+
+TEST_F(MainMenuTest, KeysWithoutAMeaningChangeNothing) {
+  const ScreenImage main_menu = ScreenAfter("");
+  EXPECT_TRUE(ScreenAfter("{Tab}{Left}{Right}{PgUp}{PgDn}a7{F1}") == main_menu);
+  EXPECT_EQ(MenuList().selected, 1);
+  // In a submenu too: MATEMATIKA › ARITMETIKA with its second entry selected.
+  const ScreenImage aritmetika = ScreenAfter("\n\n{Down}");
+  EXPECT_TRUE(ScreenAfter("\n\n{Down}{Left}{Right}{PgUp}{PgDn}q") == aritmetika);
+  EXPECT_EQ(MenuList().selected, 2);
+}
+
+TEST_F(MainMenuTest, ZpetGoesBackExactlyOneLevel) {
+  // MATEMATIKA › ARITMETIKA, as it is on opening: first entry selected.
+  const ScreenImage aritmetika = ScreenAfter("\n\n");
+  // Into ZLOMKY and out with its last entry, ZPĚT.
+  RunUntilKeysRunOut("\n\n{Down}\n{Up}\n");
+  EXPECT_TRUE(ScreenMemory() == aritmetika) << ScreenText();
+  EXPECT_EQ(MenuList().count, 7);
+  EXPECT_EQ(MenuList().selected, 1);
+  // Two more ZPĚT reach the main menu, which ZPĚT never leaves.
+  const ScreenImage main_menu = ScreenAfter("");
+  EXPECT_TRUE(ScreenAfter("\n\n{Down}\n{Up}\n{Up}\n{Up}\n") == main_menu);
+}
+
+TEST_F(MainMenuTest, EveryMenuOfTheTreeOpensAndLeavesWithZpet) {
+  // Walks the whole tree: each submenu is opened, left with ZPĚT, and the parent is back
+  // as it was when it opened. Counts the menus on the way.
+  int menus = 0;
+  std::function<void(const Menu&, std::string)> walk = [&](const Menu& menu, std::string path) {
+    ++menus;
+    const ScreenImage shown = ScreenAfter(path);
+    ASSERT_EQ(MenuList().count, static_cast<int>(menu.entries.size())) << path;
+    for (std::size_t k = 0; k < menu.entries.size(); ++k) {
+      const MenuAction& action = menu.entries[k].action;
+      if (action.submenu == nullptr) continue;
+      const std::string to_entry = path + [&] {
+        std::string moves;
+        for (std::size_t m = 0; m < k; ++m) moves += "{Down}";
+        return moves;
+      }();
+      walk(*action.submenu, to_entry + "\n");
+      EXPECT_TRUE(ScreenAfter(to_entry + "\n{Up}\n") == shown) << to_entry;
+    }
+  };
+  walk(MainMenuTree(), "");
+  EXPECT_EQ(menus, 27);
+}
+
+TEST_F(MainMenuTest, FarewellIsLeftOutWithoutItsText) {
+  TempDirectory empty;
+  Type("{Esc}");
+  MainMenu();
+  EXPECT_EQ(KeysLeft(), 0u);
+  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(ScreenText(), std::string(25, '\n'));
+}
+
+TEST_F(MainMenuTest, MissingTextFileShowsTheFaultAndTheMenuGoesOn) {
+  TempDirectory empty;
+  // HELP › EULA, the box is closed with a letter: the HELP menu is still there.
+  const ScreenImage help = ScreenAfter("{Down}{Down}\n{Down}");
+  RunUntilKeysRunOut("{Down}{Down}\n{Down}\n");
+  EXPECT_NE(Row(20).find(" Soubor EULA nenalezen"), std::string::npos) << ScreenText();
+  EXPECT_TRUE(ScreenAfter("{Down}{Down}\n{Down}\nx") == help);
+  EXPECT_EQ(MenuList().selected, 2);
+}
+
+}  // namespace
+}  // namespace veldor

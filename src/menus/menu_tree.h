@@ -1,0 +1,43 @@
+// The program's menus as data: every menu with its entries (label, colour) and what Enter on
+// each entry does. One generic loop (menus/menu_loop.h) runs every menu from this table.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace veldor {
+
+struct Menu;
+
+// What Enter on an entry does: open a submenu, call a target routine (a calculator, a
+// text viewer, the about box) or leave the menu (ZPĚT, KONEC!). A target that is empty
+// does nothing.
+struct MenuAction {
+  const Menu* submenu = nullptr;
+  std::function<void()> target;
+  bool leaves = false;
+};
+
+struct MenuEntry {
+  std::string_view label;  // code-page bytes, blanks included
+  int colour;
+  MenuAction action;
+};
+
+struct Menu {
+  std::vector<MenuEntry> entries;
+};
+
+inline constexpr int kWhite = 15;
+inline constexpr int kRed = 4;
+
+inline MenuAction Submenu(const Menu& menu) { return {&menu, {}, false}; }
+inline MenuAction Target(std::function<void()> routine) { return {nullptr, std::move(routine), false}; }
+inline MenuAction Leave() { return {nullptr, {}, true}; }
+
+// The root of the tree: MATEMATIKA, FYZIKA, HELP, KONEC!.
+const Menu& MainMenuTree();
+
+}  // namespace veldor

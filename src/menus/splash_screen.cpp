@@ -1,0 +1,79 @@
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "menus/program_screens.h"
+#include "platform/console.h"
+#include "platform/cp_text.h"
+#include "screen/window_stack.h"
+
+namespace veldor {
+namespace {
+
+constexpr char kShade = static_cast<char>(177);  // ▒
+constexpr char kTripleBar = static_cast<char>(240);  // ≡
+constexpr int kShadedCells = 23 * kScreenWidth;  // rows 2 to 24
+
+constexpr std::string_view kBlankLogoRow =
+    "                                                                  ";
+// The product name in slanted letters.
+constexpr std::array<std::string_view, 3> kLogo = {
+    R"(     \ \   / / /-----/ / /      /-----\    /-----\   /-----\      )",
+    R"(      \ \ / / / /---  / /      / /   / /  / /   / / / /__/ /      )",
+    R"(       \_I_/ /_/____ /_/____  /_/___/_/   \_\___/_/ /_/  \_\      )",
+};
+
+constexpr std::array<std::string_view, 8> kAuthorsBox = {
+    "                                    "_cp,
+    "               Autoři               "_cp,
+    "             Tým VELDOR             "_cp,
+    "         veldor@example.org         "_cp,
+    "                                    "_cp,
+    " V případě jakýchkoliv stížností si "_cp,
+    "  stěžujte na nejbližší lampárně.   "_cp,
+    "                                    "_cp,
+};
+
+constexpr std::string_view kKeyLine =
+    "    KONEC <ESC>    HLAVNÍ MENU <TAB>     POHYB <ŠIPKY>    POTVRDIT <ENTER>"_cp;
+constexpr std::string_view kTitle = "V E L D O R"_cp;
+
+template <std::size_t N>
+constexpr bool AllOfWidth(const std::array<std::string_view, N>& rows, std::size_t width) {
+  for (std::string_view row : rows) {
+    if (row.size() != width) return false;
+  }
+  return true;
+}
+static_assert(kBlankLogoRow.size() == 66 && AllOfWidth(kLogo, 66));
+static_assert(AllOfWidth(kAuthorsBox, 36));
+static_assert(kKeyLine.size() == 74);
+
+std::string BarRow() { return ' ' + std::string(64, kTripleBar) + ' '; }
+
+}  // namespace
+
+void SplashScreen() {
+  CursorOff();
+  SetTextBackground(7);
+  ClearWindow();
+  SetTextBackground(3);
+  Write(std::string(kScreenWidth, ' '));
+  SetTextBackground(7);
+  SetTextColor(8);
+  Write(std::string(kShadedCells, kShade));
+
+  SetTextColor(0);
+  WriteAt(8, 16, kBlankLogoRow);
+  for (int k = 0; k < 3; ++k) WriteAt(8, 17 + k, kLogo[static_cast<std::size_t>(k)]);
+  WriteAt(8, 20, BarRow());
+  WriteAt(8, 21, kBlankLogoRow);
+  for (int k = 0; k < 8; ++k) WriteAt(38, 5 + k, kAuthorsBox[static_cast<std::size_t>(k)]);
+  WriteAt(2, 25, kKeyLine);
+
+  SetTextBackground(3);
+  WriteAt(34, 1, kTitle);
+  CursorOff();
+}
+
+}  // namespace veldor

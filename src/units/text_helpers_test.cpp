@@ -1,0 +1,45 @@
+#include "units/text_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/cp_text.h"
+
+namespace veldor {
+namespace {
+
+struct TextCase {
+  std::string text;
+  std::string expected;
+};
+
+TEST(LowerAsciiTest, TurnsOnlyAsciiCapitalsToSmall) {
+  const std::vector<TextCase> cases = {
+      {"Km/H", "km/h"},
+      {std::string("ČAS"_cp), std::string("Čas"_cp)},  // the code-page Č stays
+      {"z", "z"},
+      {"AZ@[`{", "az@[`{"},  // the neighbours of A–Z stay
+      {"", ""},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(LowerAscii(c.text), c.expected);
+  }
+}
+
+TEST(FirstWordTest, TakesTheFirstBlankDelimitedWord) {
+  const std::vector<TextCase> cases = {
+      {"  ab cd", "ab"}, {"ab", "ab"}, {"   ", ""}, {"", ""},
+      {"a\tb c", "a\tb"},  // a tab is a word character
+      {"cm  ", "cm"},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FirstWord(c.text), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace veldor

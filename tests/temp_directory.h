@@ -1,0 +1,46 @@
+// A fresh, empty working directory for a test that needs files to be missing or to hold
+// its own texts: the program looks for its files in the current directory and then in its
+// own directory, so both point here while the object lives.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace veldor {
+
+class TempDirectory {
+ public:
+  TempDirectory() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "veldor-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+    std::filesystem::current_path(path_);
+    SetProgramDirectory(path_.string());
+  }
+  ~TempDirectory() {
+    std::filesystem::current_path(previous_);
+    SetProgramDirectory(VELDOR_BINARY_DIR);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempDirectory(const TempDirectory&) = delete;
+  TempDirectory& operator=(const TempDirectory&) = delete;
+
+  // Writes a file of the given bytes (code-page text) into the directory.
+  void Write(const std::string& name, std::string_view bytes) const {
+    std::ofstream(path_ / name, std::ios::binary) << bytes;
+  }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+}  // namespace veldor
