@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "arithmetic/calculator_test_support.h"
 #include "arithmetic/fraction_drawing.h"
+#include "dialog_probe.h"
 #include "harness.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
@@ -82,7 +82,7 @@ TEST_F(FractionsTest, Results) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    ASSERT_TRUE(RunToLastWait(c.calculator));
+    RunToWait(c.calculator);
     ExpectDrawing(c.drawing);
     CloseAllWindows();
   }
@@ -104,7 +104,7 @@ TEST_F(FractionsTest, GoldenDrawings) {
   for (const Golden& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    ASSERT_TRUE(RunToLastWait(c.calculator));
+    RunToWait(c.calculator);
     EXPECT_TRUE(MatchesGolden(c.name, 11, 16));
     CloseAllWindows();
   }
@@ -112,7 +112,7 @@ TEST_F(FractionsTest, GoldenDrawings) {
 
 TEST_F(FractionsTest, TheQuestionsStandBesideThePicture) {
   Type("1\n0\n-2\n");
-  ASSERT_TRUE(RunToLastWait([] { FractionArithmeticCalc(':'); }));
+  RunToWait([] { FractionArithmeticCalc(':'); });
   EXPECT_EQ(DialogRow(11), " A,B,C,D : přirozená čísla  A,B,C,D>0");
   // -2 is refused without a message; the question's row is cleared for the next try.
   EXPECT_EQ(DialogRow(12), "  A     C    Zadejte B :");
@@ -121,7 +121,7 @@ TEST_F(FractionsTest, TheQuestionsStandBesideThePicture) {
   CloseAllWindows();
   // The message goes once B is accepted.
   Type("1\n0\n5\n");
-  ASSERT_TRUE(RunToLastWait([] { FractionArithmeticCalc('+'); }));
+  RunToWait([] { FractionArithmeticCalc('+'); });
   EXPECT_EQ(DialogRow(12), "  A     C    Zadejte C :");
   EXPECT_EQ(DialogRow(13), " ─── + ───");
 }
@@ -149,7 +149,7 @@ TEST_F(FractionsTest, RefusedAnswers) {
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    ASSERT_TRUE(RunToLastWait(c.calculator));
+    RunToWait(c.calculator);
     EXPECT_EQ(DialogRow(12), c.row2);
     EXPECT_EQ(DialogRow(13), c.row3);
     CloseAllWindows();
@@ -172,7 +172,7 @@ TEST_F(FractionsTest, Faults) {
   for (const Fault& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    EXPECT_EQ(FaultMessageOf(c.calculator), c.message);
+    EXPECT_EQ(FaultMessage(c.calculator), c.message);
     CloseAllWindows();
   }
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "arithmetic/calculator_test_support.h"
+#include "dialog_probe.h"
 #include "harness.h"
 
 namespace veldor {
@@ -12,7 +12,7 @@ class ListOperationTest : public ScreenTest {};
 
 TEST_F(ListOperationTest, ShowsTheOperationAndTheExample) {
   Type("1 0\n");
-  ASSERT_TRUE(RunToLastWait([] { ListOperation(':'); }));
+  RunToWait([] { ListOperation(':'); });
   EXPECT_EQ(DialogRow(11), " Vybrali jste operaci :");
   EXPECT_EQ(DialogRow(12), " Zadejte čísla (ukončená \"0\")");
   EXPECT_EQ(DialogRow(13), " např.: \"-32.3 48 12 9 -2 0\" : 1 0");
@@ -42,7 +42,7 @@ TEST_F(ListOperationTest, Results) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.operation) + " " + c.typed);
     Type(std::string(c.typed) + "\n");
-    ASSERT_TRUE(RunToLastWait([&] { ListOperation(c.operation); }));
+    RunToWait([&] { ListOperation(c.operation); });
     EXPECT_EQ(DialogRow(14), std::string(" Výsledek je : ") + c.result);
     CloseAllWindows();
   }
@@ -50,7 +50,7 @@ TEST_F(ListOperationTest, Results) {
 
 TEST_F(ListOperationTest, NumbersMaySpreadOverSeveralLines) {
   Type("10\n\n  3   2\n1 0\n");
-  ASSERT_TRUE(RunToLastWait([] { ListOperation('-'); }));
+  RunToWait([] { ListOperation('-'); });
   // Four typed lines in a five-row window: the window has scrolled twice.
   EXPECT_EQ(DialogRow(11), " např.: \"-32.3 48 12 9 -2 0\" : 10");
   EXPECT_EQ(DialogRow(12), "");
@@ -82,7 +82,7 @@ TEST_F(ListOperationTest, Faults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    EXPECT_EQ(FaultMessageOf([&] { ListOperation(c.operation); }), c.message);
+    EXPECT_EQ(FaultMessage([&] { ListOperation(c.operation); }), c.message);
   }
 }
 

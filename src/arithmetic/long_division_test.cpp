@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "arithmetic/calculator_test_support.h"
 #include "arithmetic/digit_lists.h"
+#include "dialog_probe.h"
 #include "harness.h"
 
 namespace veldor {
@@ -48,7 +48,7 @@ TEST_F(LongDivisionTest, WorkedLayouts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    ASSERT_TRUE(RunToLastWait(LongDivisionCalc));
+    RunToWait(LongDivisionCalc);
     EXPECT_TRUE(MatchesGolden(c.golden, 8, 18));
     EXPECT_FALSE(CursorVisible());
     CloseAllWindows();
@@ -57,7 +57,7 @@ TEST_F(LongDivisionTest, WorkedLayouts) {
 
 TEST_F(LongDivisionTest, RefusedNumbersAreExplained) {
   Type("-1\n7\n0\n");
-  ASSERT_TRUE(RunToLastWait(LongDivisionCalc));
+  RunToWait(LongDivisionCalc);
   // Five rows: the second explanation has scrolled the first prompt away.
   EXPECT_EQ(DialogRow(11), " Dělenec musí být nezáporný");
   EXPECT_EQ(DialogRow(12), " Zadejte dělenec (1.číslo) : 7");
@@ -68,7 +68,7 @@ TEST_F(LongDivisionTest, RefusedNumbersAreExplained) {
 
 TEST_F(LongDivisionTest, MalformedNumberIsAFault) {
   Type("12x\n");
-  EXPECT_EQ(FaultMessageOf(LongDivisionCalc), "Chyba v zadání");
+  EXPECT_EQ(FaultMessage(LongDivisionCalc), "Chyba v zadání");
 }
 
 }  // namespace

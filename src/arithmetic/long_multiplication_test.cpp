@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "arithmetic/calculator_test_support.h"
+#include "dialog_probe.h"
 #include "harness.h"
 
 namespace veldor {
@@ -28,7 +28,7 @@ TEST_F(LongMultiplicationTest, WorkedLayouts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    ASSERT_TRUE(RunToLastWait(LongMultiplicationCalc));
+    RunToWait(LongMultiplicationCalc);
     EXPECT_TRUE(MatchesGolden(c.golden, 6, 22));
     CloseAllWindows();
   }
@@ -36,7 +36,7 @@ TEST_F(LongMultiplicationTest, WorkedLayouts) {
 
 TEST_F(LongMultiplicationTest, FactorsBelowOneAreAskedAgain) {
   Type("0\n-5\n3\n-1\n");
-  ASSERT_TRUE(RunToLastWait(LongMultiplicationCalc));
+  RunToWait(LongMultiplicationCalc);
   // Four rows: the questions have scrolled the heading away.
   EXPECT_EQ(DialogRow(11), " Zadejte A : -5");
   EXPECT_EQ(DialogRow(12), " Zadejte A : 3");
@@ -54,7 +54,7 @@ TEST_F(LongMultiplicationTest, AKeyClosesTheWorkWindow) {
 
 TEST_F(LongMultiplicationTest, MalformedNumberIsAFault) {
   Type("5\n2147483648\n");
-  EXPECT_EQ(FaultMessageOf(LongMultiplicationCalc), "Chyba v zadání");
+  EXPECT_EQ(FaultMessage(LongMultiplicationCalc), "Chyba v zadání");
 }
 
 }  // namespace

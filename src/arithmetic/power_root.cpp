@@ -1,9 +1,9 @@
 #include "arithmetic/power_root.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "arithmetic/ask_in_range.h"
+#include "arithmetic/keyboard_line.h"
 #include "arithmetic/root_search.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
@@ -26,9 +26,7 @@ constexpr std::string_view kResult = " Výsledek je : "_cp;
 // The exponent is a 16-bit value: a typed number beyond it is refused, not cut.
 std::int16_t ReadExponent() {
   const std::int32_t value = ReadInteger();
-  if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()) {
-    ThrowFault(kFaultBadNumber);
-  }
+  if (!FitsInt16(value)) ThrowFault(kFaultBadNumber);
   return static_cast<std::int16_t>(value);
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "arithmetic/calculator_test_support.h"
+#include "dialog_probe.h"
 #include "harness.h"
 
 namespace veldor {
@@ -17,7 +17,7 @@ struct Case {
 
 TEST_F(PowerRootTest, PowerDialog) {
   Type("2\n10\n");
-  ASSERT_TRUE(RunToLastWait(PowerCalc));
+  RunToWait(PowerCalc);
   EXPECT_EQ(DialogRow(11), " xⁿ - x : reálné číslo, ⁿ : celé číslo");
   EXPECT_EQ(DialogRow(12), " xⁿ - zadejte x : 2");
   EXPECT_EQ(DialogRow(13), " xⁿ - zadejte ⁿ : 10");
@@ -33,7 +33,7 @@ TEST_F(PowerRootTest, Powers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    ASSERT_TRUE(RunToLastWait(PowerCalc));
+    RunToWait(PowerCalc);
     EXPECT_EQ(DialogRow(14), std::string(" Výsledek je : ") + c.result);
     CloseAllWindows();
   }
@@ -51,13 +51,13 @@ TEST_F(PowerRootTest, PowerFaults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    EXPECT_EQ(FaultMessageOf(PowerCalc), c.result);
+    EXPECT_EQ(FaultMessage(PowerCalc), c.result);
   }
 }
 
 TEST_F(PowerRootTest, SquareRootAsksNoDecimals) {
   Type("2\n2\n");
-  ASSERT_TRUE(RunToLastWait(RootCalc));
+  RunToWait(RootCalc);
   EXPECT_EQ(DialogRow(11), " ⁿ√x - x : realné číslo, ⁿ : 2,3,4,5,6");
   EXPECT_EQ(DialogRow(12), " ⁿ√x - zadejte x : 2");
   EXPECT_EQ(DialogRow(13), " ⁿ√x - zadejte ⁿ : 2");
@@ -66,7 +66,7 @@ TEST_F(PowerRootTest, SquareRootAsksNoDecimals) {
 
 TEST_F(PowerRootTest, HigherRootsScrollTheWindow) {
   Type("2\n3\n2\n");
-  ASSERT_TRUE(RunToLastWait(RootCalc));
+  RunToWait(RootCalc);
   EXPECT_EQ(DialogRow(11), " ⁿ√x - zadejte x : 2");
   EXPECT_EQ(DialogRow(12), " ⁿ√x - zadejte ⁿ : 3");
   EXPECT_EQ(DialogRow(13), " Zadejte pocet des. mist max(4) : 2");
@@ -90,7 +90,7 @@ TEST_F(PowerRootTest, Roots) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    ASSERT_TRUE(RunToLastWait(RootCalc));
+    RunToWait(RootCalc);
     EXPECT_EQ(DialogRow(14), std::string(" Výsledek je : ") + c.result);
     CloseAllWindows();
   }
@@ -105,7 +105,7 @@ TEST_F(PowerRootTest, RootFaults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    EXPECT_EQ(FaultMessageOf(RootCalc), c.result);
+    EXPECT_EQ(FaultMessage(RootCalc), c.result);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "arithmetic/calculator_test_support.h"
+#include "dialog_probe.h"
 #include "harness.h"
 
 namespace veldor {
@@ -28,7 +28,7 @@ TEST_F(PrimesTest, PrimeTest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    ASSERT_TRUE(RunToLastWait(PrimeTestCalc));
+    RunToWait(PrimeTestCalc);
     EXPECT_EQ(DialogRow(12), c.row12);
     EXPECT_EQ(DialogRow(13), c.row13);
     CloseAllWindows();
@@ -47,7 +47,7 @@ TEST_F(PrimesTest, PrimeFactors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    ASSERT_TRUE(RunToLastWait(PrimeFactorsCalc));
+    RunToWait(PrimeFactorsCalc);
     EXPECT_EQ(DialogRow(12), c.row12);
     EXPECT_EQ(DialogRow(13), c.row13);
     CloseAllWindows();
@@ -56,7 +56,7 @@ TEST_F(PrimesTest, PrimeFactors) {
 
 TEST_F(PrimesTest, MalformedNumberIsAFault) {
   Type("7.5\n");
-  EXPECT_EQ(FaultMessageOf(PrimeTestCalc), "Chyba v zadání");
+  EXPECT_EQ(FaultMessage(PrimeTestCalc), "Chyba v zadání");
 }
 
 // The table window (5, 10)–(75, 15): rows 10–15 of the screen.
@@ -76,7 +76,7 @@ TEST_F(PrimesTest, TableOfAShortInterval) {
   for (const Table& c : cases) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
-    ASSERT_TRUE(RunToLastWait(PrimeTableCalc));
+    RunToWait(PrimeTableCalc);
     EXPECT_EQ(TableRow(1), c.first_row);
     EXPECT_EQ(TableRow(2), "");
     CloseAllWindows();
@@ -85,7 +85,7 @@ TEST_F(PrimesTest, TableOfAShortInterval) {
 
 TEST_F(PrimesTest, TableQuestions) {
   Type("-1\n3\n3\n");
-  ASSERT_TRUE(RunToLastWait(PrimeTableCalc));
+  RunToWait(PrimeTableCalc);
   EXPECT_EQ(DialogRow(12), " Zadejte A : 3");
   EXPECT_EQ(DialogRow(13), " Zadejte B : 3");
   EXPECT_EQ(DialogRow(14), " Zadejte B :");
@@ -94,19 +94,19 @@ TEST_F(PrimesTest, TableQuestions) {
 TEST_F(PrimesTest, TablePagesWaitForEnter) {
   // 1000–1600 holds 83 four-digit primes: 14 to a row, five rows to a page.
   Type("1000\n1600\n");
-  ASSERT_TRUE(RunToLastWait(PrimeTableCalc));
+  RunToWait(PrimeTableCalc);
   EXPECT_TRUE(MatchesGolden("prime_table_1000_1600_page1", 9, 16));
   CloseAllWindows();
   // Another key does not turn the page: it is typed into the waiting line.
   Type("1000\n1600\nq");
-  ASSERT_TRUE(RunToLastWait(PrimeTableCalc));
+  RunToWait(PrimeTableCalc);
   EXPECT_EQ(TableRow(6), " <ENTER> - pokracovatq");
   CloseAllWindows();
 }
 
 TEST_F(PrimesTest, TableSecondPageAndTheFinalWait) {
   Type("1000\n1600\nq\n");
-  ASSERT_TRUE(RunToLastWait(PrimeTableCalc));
+  RunToWait(PrimeTableCalc);
   EXPECT_TRUE(MatchesGolden("prime_table_1000_1600_page2", 9, 16));
   CloseAllWindows();
   // The last wait takes any key.
@@ -119,7 +119,7 @@ TEST_F(PrimesTest, TableSecondPageAndTheFinalWait) {
 
 TEST_F(PrimesTest, FiveDigitPrimesWrapIntoTheNextRow) {
   Type("10000\n10200\n");
-  ASSERT_TRUE(RunToLastWait(PrimeTableCalc));
+  RunToWait(PrimeTableCalc);
   EXPECT_TRUE(MatchesGolden("prime_table_10000_10200", 9, 16));
 }
 
