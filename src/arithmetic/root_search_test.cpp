@@ -8,35 +8,10 @@
 
 #include "dialog/fault.h"
 #include "harness.h"
+#include "stepping_root.h"
 
 namespace veldor {
 namespace {
-
-// The stepping search as pupils do it: the oracle of these tests. Its result as a multiple
-// of the step; it takes about root / step steps.
-std::int64_t SteppingMultiple(double x, int n, int decimals) {
-  double step = 1;
-  for (int i = 0; i < decimals; ++i) step /= 10;
-  double best = x;
-  double c = 0;
-  double result = 0;
-  for (bool finished = false; !finished;) {
-    c += step;
-    double p = c;
-    for (int i = 2; i <= n; ++i) p *= c;
-    const double diff = x - p;
-    if (std::fabs(diff) < best) {
-      best = diff;
-      result = c;
-    }
-    if (p == x) {
-      result = c;
-      finished = true;
-    }
-    if (diff < 0) finished = true;
-  }
-  return std::llround(result / step);
-}
 
 struct Case {
   double x;
