@@ -4,25 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "dialog_probe.h"
-#include "harness.h"
-#include "menus/main_menu.h"
-#include "platform/files.h"
+#include "menu_walk.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
 namespace {
 
-class ArithmeticMenusTest : public ScreenTest {
- protected:
-  ScreenImage ScreenAfter(const std::string& keys) {
-    ScreenTest::SetUp();
-    SetProgramDirectory(VELDOR_BINARY_DIR);
-    Type(keys);
-    EXPECT_THROW(MainMenu(), KeyScriptExhausted);
-    return ScreenMemory();
-  }
-};
+class ArithmeticMenusTest : public MenuWalkTest {};
 
 struct Walk {
   std::string to_entry;  // from the main menu to the calculator's entry, selected

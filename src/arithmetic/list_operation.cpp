@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "arithmetic/keyboard_line.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/keyboard_line.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "arithmetic/ask_in_range.h"
-#include "arithmetic/keyboard_line.h"
 #include "arithmetic/root_search.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "dialog/fault.h"
+#include "dialog/keyboard_line.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 
