@@ -53,11 +53,14 @@ int ReducedWidth(std::int64_t num, std::int64_t den) {
 }
 
 // Whole numbers that are truly whole but come out of binary arithmetic a hair below or
-// above (-2.3 · 100 = -229.99999999999997) count as that whole number.
+// above (-2.3 · 100 = -229.99999999999997) count as that whole number. Below 2^31 the
+// error of the product stays under 10^-6; a number with more decimals than are counted
+// (0.12345678 → 1234567.8) lies much farther from a whole number and is still cut.
+constexpr double kWholeTolerance = 1e-6;
+
 Real NearlyWhole(Real value) {
-  const double v = value.value();
-  const double nearest = std::round(v);
-  return std::fabs(v - nearest) <= 1e-9 * std::max(1.0, std::fabs(v)) ? Real(nearest) : value;
+  const double nearest = std::round(value.value());
+  return std::fabs(value.value() - nearest) <= kWholeTolerance ? Real(nearest) : value;
 }
 
 // The decimals of x that the fraction needs: the last non-zero digit of its fractional

@@ -77,6 +77,8 @@ TEST_F(FractionsTest, Results) {
       // number it stands for, not the binary -229.99999999999997.
       {DecimalToFractionCalc, "-2.3\n", {"          -230     -23", " -2.30 = ────── = ─────", "          100      10"}},
       {DecimalToFractionCalc, "-2.5\n", {"          -250     -5", " -2.50 = ────── = ────", "          100      2"}},
+      // Shown as 0.2 after counting nine decimals, and 2/10 rather than the cut 1/10.
+      {DecimalToFractionCalc, "0.19999999999\n", {"        2      1", " 0.2 = ──── = ───", "        10     5"}},
       {DecimalToFractionCalc, "-12\n", {"        -12", " -12 = ───── = -12", "         1"}},
   };
   for (const Case& c : cases) {
