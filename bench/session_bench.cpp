@@ -4,7 +4,6 @@
 // Beside each, where it makes sense, the same for `dialog --menu` (skipped when dialog is
 // not installed).
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -21,8 +20,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kDialog = "/usr/bin/dialog";
-const std::vector<std::string> kDialogMenu = {"--menu", "VELDOR", "12", "40", "4", "1", "MATEMATIKA", "2",
-                                              "FYZIKA", "3",      "HELP", "4", "KONEC"};
+const std::vector<std::string> kDialogMenu = {"--menu", "VELDOR", "12", "40",   "4", "1",    "MATEMATIKA",
+                                              "2",      "FYZIKA", "3",  "HELP", "4", "KONEC"};
 
 // Reads until the text shows (true) or the limit passes.
 bool PumpUntil(PtyTerminal& terminal, std::string_view text) {
@@ -36,7 +35,8 @@ bool PumpUntil(PtyTerminal& terminal, std::string_view text) {
 // Reads until the number of bytes received passes the one given (or a quiet moment ends).
 void PumpPast(PtyTerminal& terminal, std::size_t bytes) {
   const auto deadline = Clock::now() + kWaitLimit;
-  while (terminal.BytesReceived() <= bytes && Clock::now() < deadline) terminal.Pump(std::chrono::milliseconds(1));
+  while (terminal.BytesReceived() <= bytes && Clock::now() < deadline)
+    terminal.Pump(std::chrono::milliseconds(1));
   terminal.Settle();
 }
 

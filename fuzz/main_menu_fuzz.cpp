@@ -40,20 +40,41 @@ struct Ended {
 }
 
 constexpr std::array<std::string_view, 22> kNumbers{
-    "0",          "1",      "-1",    "2",     "10",          "0.5",         "-0",  "32767",
-    "32768",      "-32768", "-32769", "65536", "2147483647", "2147483648", "1e38", "1e39",
-    "1e-39",      "1.5e10", "9999999999", "3.14", "12", "$FF"};
+    "0",     "1",      "-1",         "2",     "10",         "0.5",        "-0",   "32767",
+    "32768", "-32768", "-32769",     "65536", "2147483647", "2147483648", "1e38", "1e39",
+    "1e-39", "1.5e10", "9999999999", "3.14",  "12",         "$FF"};
 
-// Answers the calculators ask for: the letters of their menus and the words of the
-// physics and trigonometry dialogs.
-constexpr std::array<std::string_view, 30> kWords{
-    "a", "b", "c", "d", "h", "n", "o", "r", "s", "u", "v", "x", "y", "S", "V", "R",
-    "sin", "cos", "tg", "cotg", "arctg", "arcsin", "arccos", "ano", "ne", "t", "m", "1", "2", "3"};
+// Answers the calculators ask for: the letters of their menus, the words of the physics
+// and trigonometry dialogs, the requests of the unit conversions.
+constexpr std::array<std::string_view, 48> kWords{"a",         "b",
+                                                  "c",         "d",
+                                                  "h",         "n",
+                                                  "o",         "r",
+                                                  "s",         "u",
+                                                  "v",         "x",
+                                                  "y",         "z",
+                                                  "p",         "S",
+                                                  "V",         "R",
+                                                  "D",         "C",
+                                                  "Z",         "?",
+                                                  "F",         "F1",
+                                                  "f2",        "s1",
+                                                  "s2",        "G",
+                                                  "hustota",   "hmotnost",
+                                                  "objem",     "sin",
+                                                  "cos",       "tg",
+                                                  "cotg",      "arctg",
+                                                  "arcsin",    "arccos",
+                                                  "sin3.14",   "23 cm dm",
+                                                  "2 h m",     "3 a m2",
+                                                  "1 hl m3",   "36 kmh m/s",
+                                                  "100 KW hp", "1 g/cm3 kg/m3",
+                                                  "1 2 3",     "ano"};
 
-constexpr std::array<int, 12> kScanCodes{
-    veldor::scan::kUp,   veldor::scan::kDown, veldor::scan::kLeft,   veldor::scan::kRight,
-    veldor::scan::kPgUp, veldor::scan::kPgDn, veldor::scan::kHome,   veldor::scan::kEnd,
-    veldor::scan::kInsert, veldor::scan::kDelete, veldor::scan::kF1, veldor::scan::kF12};
+constexpr std::array<int, 12> kScanCodes{veldor::scan::kUp,     veldor::scan::kDown, veldor::scan::kLeft,
+                                         veldor::scan::kRight,  veldor::scan::kPgUp, veldor::scan::kPgDn,
+                                         veldor::scan::kHome,   veldor::scan::kEnd,  veldor::scan::kInsert,
+                                         veldor::scan::kDelete, veldor::scan::kF1,   veldor::scan::kF12};
 
 void TypeLine(veldor::ScriptedBackend& keys, std::string_view text) {
   for (char c : text) keys.TypeRaw(static_cast<unsigned char>(c));

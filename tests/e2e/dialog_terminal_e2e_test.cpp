@@ -3,7 +3,6 @@
 // the dialog comes back exactly as it was, the half-typed line included, and the next keys
 // finish the calculation as if nothing had happened.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <string>

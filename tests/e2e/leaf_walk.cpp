@@ -53,7 +53,7 @@ void WalkLeaf(PtyTerminal& terminal, const Leaf& leaf) {
   ASSERT_TRUE(terminal.WaitForText(leaf.result));
   TypeKeys(terminal, leaf.close);
   EXPECT_TRUE(WaitForPicture(terminal, menus)) << "the menus did not come back as they were:\n"
-                                                << terminal.ScreenText();
+                                               << terminal.ScreenText();
   EXPECT_FALSE(terminal.CursorVisible());
   terminal.Send("\t");
   terminal.Settle();

@@ -11,10 +11,10 @@
 namespace veldor::e2e {
 
 struct Leaf {
-  std::vector<int> menus;  // from the main menu: Down presses in each menu before its Enter
-  int entry;               // Down presses in the last menu, to the leaf
-  std::string keys;        // typed in the dialog; "\n" is Enter
-  std::string result;      // a text the result row shows
+  std::vector<int> menus;        // from the main menu: Down presses in each menu before its Enter
+  int entry;                     // Down presses in the last menu, to the leaf
+  std::string keys;              // typed in the dialog; "\n" is Enter
+  std::string result;            // a text the result row shows
   std::string_view close = "x";  // the key that closes the dialog
 };
 
