@@ -3,6 +3,18 @@
 // empty target; the comment beside it names the routine it will call.
 #include "menus/menu_tree.h"
 
+#include "arithmetic/angle_arithmetic.h"
+#include "arithmetic/angle_conversions.h"
+#include "arithmetic/equations.h"
+#include "arithmetic/lcm_gcd.h"
+#include "arithmetic/linear_function.h"
+#include "arithmetic/mean.h"
+#include "arithmetic/number_bases.h"
+#include "arithmetic/number_sets.h"
+#include "arithmetic/percentages.h"
+#include "arithmetic/roman_numerals.h"
+#include "arithmetic/times_tables.h"
+#include "arithmetic/trig.h"
 #include "geometry/geometry.h"
 #include "menus/program_screens.h"
 #include "menus/text_viewer.h"
@@ -97,49 +109,49 @@ const Menu kPlosneUtvary{{
 
 // FUNKCE (depth 3)
 const Menu kFunkce{{
-    {" GONIOMETRICKÉ FUNKCE "_cp, kWhite, Target(nullptr)},  // TrigCalc
-    {" TABULKA LINEÁRNÍ FUNKCE "_cp, kWhite, Target(nullptr)},  // LinearFunctionCalc
+    {" GONIOMETRICKÉ FUNKCE "_cp, kWhite, Target(TrigCalc)},
+    {" TABULKA LINEÁRNÍ FUNKCE "_cp, kWhite, Target(LinearFunctionCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
 // ÚHLY (depth 3)
 const Menu kUhly{{
-    {" SČÍTÁNÍ ÚHLŮ "_cp, kWhite, Target(nullptr)},  // AngleSumCalc('+')
-    {" ODČÍTÁNÍ ÚHLŮ "_cp, kWhite, Target(nullptr)},  // AngleSumCalc('-')
-    {" TYPY ÚHLŮ "_cp, kWhite, Target(nullptr)},  // AngleTypesCalc
-    {" PŘEVOD: STUPNĚ=>RADIÁNY "_cp, kWhite, Target(nullptr)},  // DegreesToRadiansCalc
-    {" PŘEVOD: RADIÁNY=>STUPNĚ "_cp, kWhite, Target(nullptr)},  // RadiansToDegreesCalc
-    {" PŘEVOD: MINUTY,VTEŘINY=>DESETINNÁ ČÁST STUPNĚ "_cp, kWhite, Target(nullptr)},  // DmsToDecimalCalc
-    {" PŘEVOD: DESETINNÁ ČÁST STUPNĚ=>MINUTY,VTEŘINY "_cp, kWhite, Target(nullptr)},  // DecimalToDmsCalc
+    {" SČÍTÁNÍ ÚHLŮ "_cp, kWhite, Target([] { AngleSumCalc('+'); })},
+    {" ODČÍTÁNÍ ÚHLŮ "_cp, kWhite, Target([] { AngleSumCalc('-'); })},
+    {" TYPY ÚHLŮ "_cp, kWhite, Target(AngleTypesCalc)},
+    {" PŘEVOD: STUPNĚ=>RADIÁNY "_cp, kWhite, Target(DegreesToRadiansCalc)},
+    {" PŘEVOD: RADIÁNY=>STUPNĚ "_cp, kWhite, Target(RadiansToDegreesCalc)},
+    {" PŘEVOD: MINUTY,VTEŘINY=>DESETINNÁ ČÁST STUPNĚ "_cp, kWhite, Target(DmsToDecimalCalc)},
+    {" PŘEVOD: DESETINNÁ ČÁST STUPNĚ=>MINUTY,VTEŘINY "_cp, kWhite, Target(DecimalToDmsCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
 // OSTATNÍ in ARITMETIKA (depth 3)
 const Menu kAritmetikaOstatni{{
-    {" NEJMENŠÍ SPOLEČNÝ NÁSOBEK "_cp, kWhite, Target(nullptr)},  // LcmCalc
-    {" NEJVĚTŠÍ SPOLEČNÝ DĚLITEL"_cp, kWhite, Target(nullptr)},  // GcdCalc
-    {" MALÁ NÁSOBILKA"_cp, kWhite, Target(nullptr)},  // SmallTimesTableCalc
-    {" VELKÁ NÁSOBILKA"_cp, kWhite, Target(nullptr)},  // LargeTimesTableCalc
-    {" PŘEVODY MEZI SOUSTAVAMI"_cp, kWhite, Target(nullptr)},  // BaseConversionCalc
-    {" ŘÍMSKÉ ČÍSLICE"_cp, kWhite, Target(nullptr)},  // RomanNumeralsCalc
-    {" ARITMETICKÝ PRŮMĚR"_cp, kWhite, Target(nullptr)},  // MeanCalc
-    {" ČÍSELNÉ OBORY"_cp, kWhite, Target(nullptr)},  // NumberSetsCalc
+    {" NEJMENŠÍ SPOLEČNÝ NÁSOBEK "_cp, kWhite, Target(LcmCalc)},
+    {" NEJVĚTŠÍ SPOLEČNÝ DĚLITEL"_cp, kWhite, Target(GcdCalc)},
+    {" MALÁ NÁSOBILKA"_cp, kWhite, Target(SmallTimesTableCalc)},
+    {" VELKÁ NÁSOBILKA"_cp, kWhite, Target(LargeTimesTableCalc)},
+    {" PŘEVODY MEZI SOUSTAVAMI"_cp, kWhite, Target(BaseConversionCalc)},
+    {" ŘÍMSKÉ ČÍSLICE"_cp, kWhite, Target(RomanNumeralsCalc)},
+    {" ARITMETICKÝ PRŮMĚR"_cp, kWhite, Target(MeanCalc)},
+    {" ČÍSELNÉ OBORY"_cp, kWhite, Target(NumberSetsCalc)},
     {" ZPĚT "_cp, kRed, Leave()},
 }};
 
 // PROCENTA (depth 3)
 const Menu kProcenta{{
-    {" PROCENTOVÁ ČÁST "_cp, kWhite, Target(nullptr)},  // PercentPartCalc
-    {" VÝPOČET ZÁKLADU"_cp, kWhite, Target(nullptr)},  // PercentBaseCalc
-    {" VÝPOČET POČTU PROCENT "_cp, kWhite, Target(nullptr)},  // PercentRateCalc
+    {" PROCENTOVÁ ČÁST "_cp, kWhite, Target(PercentPartCalc)},
+    {" VÝPOČET ZÁKLADU"_cp, kWhite, Target(PercentBaseCalc)},
+    {" VÝPOČET POČTU PROCENT "_cp, kWhite, Target(PercentRateCalc)},
     {" x% z y% je ?%"_cp, kWhite, Target(PercentChainCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
 // ROVNICE (depth 3)
 const Menu kRovnice{{
-    {" VÝPOČET KOŘENŮ KVADRATICKÉ ROVNICE "_cp, kWhite, Target(nullptr)},  // QuadraticCalc
-    {" 2 ROVNICE O 2 NEZNÁMÝCH"_cp, kWhite, Target(nullptr)},  // LinearSystemCalc
+    {" VÝPOČET KOŘENŮ KVADRATICKÉ ROVNICE "_cp, kWhite, Target(QuadraticCalc)},
+    {" 2 ROVNICE O 2 NEZNÁMÝCH"_cp, kWhite, Target(LinearSystemCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 

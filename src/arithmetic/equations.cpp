@@ -1,0 +1,126 @@
+#include "arithmetic/equations.h"
+
+#include <string_view>
+
+#include "arithmetic/keyboard_line.h"
+#include "dialog/answers.h"
+#include "dialog/dialog_window.h"
+#include "platform/console.h"
+#include "platform/cp_text.h"
+
+namespace veldor {
+namespace {
+
+constexpr std::string_view kQuadraticHeading = " Kvadratická rovnice - Ax²+Bx+C=0   A,B,C<>0"_cp;
+constexpr std::string_view kAskA = " Zadejte A : "_cp;
+constexpr std::string_view kAskB = " Zadejte B : "_cp;
+constexpr std::string_view kAskC = " Zadejte C : "_cp;
+constexpr std::string_view kComplexRoots = " Kořeny této rovnice mají komplexně sdružené kořeny"_cp;
+constexpr std::string_view kRootsResult = " Výsledek : X1 = "_cp;
+constexpr std::string_view kSecondRoot = "    X2 = "_cp;
+
+constexpr std::string_view kSystemHeading =
+    " Ax + By = C           Kx + Ly = M    A,B,C,K,L,M<>0"_cp;
+constexpr std::string_view kAskABC = " Zadejte A B C (oddělené mezerou) : "_cp;
+constexpr std::string_view kAskKLM = " Zadejte K L M (oddělené mezerou) : "_cp;
+constexpr std::string_view kNoSolution = " Rovnice nemá řešení"_cp;
+constexpr std::string_view kInfinitelyMany = " Rovnice má nekonečně mnoho řešení"_cp;
+constexpr int kRightSideColumn = 50;
+
+// Asks until the answer is not 0.
+Real ReadNonZero(std::string_view prompt) {
+  for (;;) {
+    Write(prompt);
+    const Real value = ReadReal();
+    if (value != Real(0.0)) return value;
+  }
+}
+
+// Asks for three coefficients, typed on one line or several, until none of them is 0.
+void ReadThreeNonZero(std::string_view prompt, Real& p, Real& q, Real& r) {
+  for (;;) {
+    Write(prompt);
+    KeyboardLine line;
+    p = ReadRealFrom(line);
+    q = ReadRealFrom(line);
+    r = ReadRealFrom(line);
+    if (p != Real(0.0) && q != Real(0.0) && r != Real(0.0)) return;
+  }
+}
+
+// One check row: the left side u·x + v·y term by term and its sum, then at column 50
+// the right side.
+void WriteCheckRow(std::string_view left_label, std::string_view right_label, Real ux, Real vy,
+                   Real right) {
+  Write(left_label);
+  WriteFixed(ux, 1, 3);
+  Write(vy < Real(0.0) ? " - "_cp : " + "_cp);
+  WriteFixed(Abs(vy), 1, 3);
+  Write(" = "_cp);
+  WriteFixed(ux + vy, 1, 3);
+  GotoXY(kRightSideColumn, WhereY());
+  Write(right_label);
+  WriteFixed(right, 1, 3);
+}
+
+}  // namespace
+
+void QuadraticRoots(Real a, Real b, Real c, Real& x1, Real& x2) {
+  const Real d = b * b - Real(4) * a * c;
+  if (d >= Real(0.0)) {
+    x1 = (-b + Sqrt(d)) / (Real(2) * a);
+    x2 = (-b - Sqrt(d)) / (Real(2) * a);
+  } else {
+    x1 = 0.0;
+    x2 = 0.0;
+  }
+}
+
+void QuadraticCalc() {
+  OpenCalculatorDialog(5, 11, 75, 15);
+  WriteLn(kQuadraticHeading);
+  const Real a = ReadNonZero(kAskA);
+  const Real b = ReadNonZero(kAskB);
+  const Real c = ReadNonZero(kAskC);
+  Real x1, x2;
+  QuadraticRoots(a, b, c, x1, x2);
+  if (b * b - Real(4) * a * c < Real(0.0)) {
+    Write(kComplexRoots);
+  } else {
+    Write(kRootsResult);
+    WriteFixed(x1, 1, 5);
+    Write(kSecondRoot);
+    WriteFixed(x2, 1, 5);
+  }
+  FinishCalculatorDialog();
+}
+
+void LinearSystemCalc() {
+  OpenCalculatorDialog(5, 11, 75, 15);
+  WriteLn(kSystemHeading);
+  Real a, b, c, k, l, m;
+  ReadThreeNonZero(kAskABC, a, b, c);
+  ReadThreeNonZero(kAskKLM, k, l, m);
+
+  // Both equations divided by their coefficient of x, then subtracted.
+  const Real b1 = b / a, c1 = c / a, l1 = l / k, m1 = m / k;
+  const Real dl = l1 - b1, dm = m1 - c1;
+  const Real y = dl != Real(0.0) ? dm / dl : Real(0.0);
+  const Real x = c1 - b1 * y;
+
+  if (b1 == l1) {
+    Write(m1 != c1 ? kNoSolution : kInfinitelyMany);
+  } else {
+    Write(" X="_cp);
+    WriteFixed(x, 1, 5);
+    Write("   Y="_cp);
+    WriteFixed(y, 1, 5);
+    WriteLn();
+    WriteCheckRow(" Zk.:  L1: "_cp, "P1: "_cp, a * x, b * y, c);
+    WriteLn();
+    WriteCheckRow("       L2: "_cp, "P2: "_cp, k * x, l * y, m);
+  }
+  FinishCalculatorDialog();
+}
+
+}  // namespace veldor

@@ -1,0 +1,16 @@
+// The menu ROVNICE: the real roots of a quadratic equation and a pair of linear equations
+// in two unknowns, with the check of the solution.
+#pragma once
+
+#include "dialog/real.h"
+
+namespace veldor {
+
+// The roots of Ax² + Bx + C = 0 by the root formula; both 0 when the discriminant is
+// below 0 (they are never shown then).
+void QuadraticRoots(Real a, Real b, Real c, Real& x1, Real& x2);
+
+void QuadraticCalc();
+void LinearSystemCalc();
+
+}  // namespace veldor
