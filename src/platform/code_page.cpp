@@ -14,6 +14,8 @@ constexpr char kPlain[129] =
     "aBGpSsmtFTOd8fen"  // E0
     "=+><()/~o..v^2# ";  // F0
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -31,8 +33,6 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
-
-}  // namespace
 
 char PlainFallback(std::uint8_t byte) {
   if (byte >= 0x80) return kPlain[byte - 0x80];

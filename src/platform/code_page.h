@@ -64,6 +64,9 @@ char PlainFallback(std::uint8_t byte);
 
 // Converts a UTF-8 text to code-page bytes; characters the page lacks become '?'.
 std::string Utf8ToCodePage(std::string_view utf8);
+// Appends the UTF-8 bytes of a Unicode character.
+void AppendUtf8(std::string& out, char32_t c);
+
 // Converts code-page bytes to UTF-8 (control bytes as their PC glyphs).
 std::string CodePageToUtf8(std::string_view bytes);
 

@@ -1,13 +1,255 @@
 #include "platform/terminal.h"
 
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <term.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <exception>
+
+#include "platform/backend.h"
+#include "platform/exit.h"
+#include "platform/keyboard.h"
+#include "platform/signals.h"
+#include "platform/terminal_keys.h"
+#include "platform/terminal_screen.h"
+
 namespace veldor {
+namespace {
+
+// How long one key read waits before the wait loop looks at the signals again.
+constexpr int kPollMilliseconds = 150;
+// Esc answers at once, yet the terminal's escape sequences still arrive whole.
+constexpr int kEscDelayMilliseconds = 25;
+// Reads in a row that fail without waiting before the terminal counts as gone.
+constexpr int kFailedReadsForHangup = 20;
+
+class TerminalBackend final : public Backend {
+ public:
+  int ReadKey() override {
+    while (pending_.empty()) Poll(kPollMilliseconds);
+    const int byte = pending_.front();
+    pending_.pop_front();
+    return byte;
+  }
+
+  bool KeyPressed() override {
+    if (pending_.empty()) Poll(0);
+    return !pending_.empty();
+  }
+
+  void DiscardKeys() override {
+    pending_.clear();
+    flushinp();
+  }
+
+  void Present() override;
+  void RingBell() override { beep(); }
+  void Sleep(int milliseconds) override;
+
+  // Acts on a signal noted by the handlers; safe here, outside any handler.
+  void HandleSignals();
+  void ClearKeys() { pending_.clear(); }
+
+ private:
+  // Reads one key (waiting up to the timeout) into the pending bytes.
+  void Poll(int timeout);
+
+  std::deque<int> pending_;
+  int failed_reads_ = 0;
+};
+
+struct TerminalState {
+  SCREEN* screen = nullptr;
+  bool suspended = false;
+  TerminalBackend backend;
+};
+
+TerminalState& State() {
+  static TerminalState state;
+  return state;
+}
+
+bool Active() { return State().screen != nullptr && !State().suspended; }
+
+// Everything the terminal shows is drawn again: after a resize, a stop, an outside program.
+void RepaintAll() {
+  clearok(curscr, TRUE);
+  InvalidatePresented();
+  PresentScreen();
+}
+
+void StopForShell() {
+  def_prog_mode();
+  endwin();
+  StopProcess();
+  reset_prog_mode();
+  RepaintAll();
+}
+
+void TerminalBackend::Present() {
+  if (Active()) PresentScreen();
+}
+
+void TerminalBackend::HandleSignals() {
+  while (const int signal = TakePendingSignal()) {
+    switch (signal) {
+      case SIGINT:
+        // Ctrl-C from outside is Ctrl-Break, as the key is.
+        pending_.clear();
+        pending_.push_back(kCtrlBreak);
+        break;
+      case SIGTSTP:
+        if (Active()) StopForShell();
+        break;
+      default:
+        ProgramExit(128 + signal);
+    }
+  }
+}
+
+void TerminalBackend::Poll(int timeout) {
+  HandleSignals();
+  if (!Active()) {
+    // Handed to an outside program: no keys are ours until it is taken back.
+    napms(timeout);
+    return;
+  }
+  wtimeout(stdscr, timeout);
+  wint_t key = 0;
+  const auto started = std::chrono::steady_clock::now();
+  const int status = wget_wch(stdscr, &key);
+  HandleSignals();
+  if (status == ERR) {
+    // A read that fails at once, again and again, is a terminal that has gone away without
+    // a SIGHUP (its input at end of file): end as on a hangup instead of spinning.
+    const bool at_once = std::chrono::steady_clock::now() - started < std::chrono::milliseconds(timeout / 2);
+    failed_reads_ = timeout > 0 && at_once ? failed_reads_ + 1 : 0;
+    if (failed_reads_ >= kFailedReadsForHangup) ProgramExit(128 + SIGHUP);
+    return;
+  }
+  failed_reads_ = 0;
+  if (status == KEY_CODE_YES && key == KEY_RESIZE) {
+    RepaintAll();
+    return;
+  }
+  // While the terminal is too small only Ctrl-C counts: the program waits for room.
+  if (!TerminalLargeEnough()) {
+    if (status == OK && key == static_cast<wint_t>(kCtrlBreak)) pending_.push_back(kCtrlBreak);
+    return;
+  }
+  TranslateKey(status, static_cast<std::uint32_t>(key), pending_);
+}
+
+void TerminalBackend::Sleep(int milliseconds) {
+  Present();
+  timespec left{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
+  while (nanosleep(&left, &left) != 0 && errno == EINTR) HandleSignals();
+}
+
+bool HasCursorAddressing() {
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  return cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+}
+
+void CloseScreen(SCREEN* screen) {
+  endwin();
+  delscreen(screen);
+  RestoreSignalHandlers();
+}
+
+}  // namespace
 
 bool StartTerminal(std::string& error) {
-  error = "the terminal backend is not built yet";
-  return false;
+  TerminalState& state = State();
+  if (state.screen) return true;
+  if (!::isatty(STDIN_FILENO)) {
+    error = "standardní vstup není terminál";
+    return false;
+  }
+  if (!::isatty(STDOUT_FILENO)) {
+    error = "standardní výstup není terminál";
+    return false;
+  }
+  std::setlocale(LC_ALL, "");
+  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const char* term = std::getenv("TERM");
+  const std::string term_name = term && *term ? term : "(nenastaven)";
+
+  // Before curses starts, so that it leaves these signals to us.
+  InstallSignalHandlers();
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (!screen) {
+    RestoreSignalHandlers();
+    error = "terminál typu " + term_name + " nelze ovládat";
+    return false;
+  }
+  set_term(screen);
+  if (!HasCursorAddressing()) {
+    CloseScreen(screen);
+    error = "terminál typu " + term_name + " neumí umístit kurzor";
+    return false;
+  }
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  DefineExtraKeySequences();
+  meta(stdscr, TRUE);
+  set_escdelay(kEscDelayMilliseconds);
+  StartPresenter(utf8);
+
+  state.screen = screen;
+  state.suspended = false;
+  state.backend.ClearKeys();
+  SetBackend(&state.backend);
+  SetExitCleanup(StopTerminal);
+  // An escaping exception still gives the terminal back before the program aborts.
+  static const std::terminate_handler previous = std::set_terminate([] {
+    RunExitCleanup();
+    if (previous) previous();
+    std::abort();
+  });
+  return true;
 }
-void StopTerminal() {}
-void SuspendTerminal() {}
-void ResumeTerminal() {}
+
+void StopTerminal() {
+  TerminalState& state = State();
+  if (!state.screen) return;
+  if (!state.suspended) {
+    curs_set(1);
+    endwin();
+  }
+  delscreen(state.screen);
+  state.screen = nullptr;
+  state.suspended = false;
+  RestoreSignalHandlers();
+  SetBackend(nullptr);
+}
+
+void SuspendTerminal() {
+  if (!Active()) return;
+  def_prog_mode();
+  endwin();
+  State().suspended = true;
+}
+
+void ResumeTerminal() {
+  TerminalState& state = State();
+  if (!state.screen || !state.suspended) return;
+  state.suspended = false;
+  reset_prog_mode();
+  RepaintAll();
+}
 
 }  // namespace veldor

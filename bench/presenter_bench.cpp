@@ -1,0 +1,189 @@
+// What the terminal presenter sends and how long a Present takes, on a real curses screen
+// (xterm-256color) over a pseudo-terminal whose output is read back and counted.
+#include <benchmark/benchmark.h>
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdint>
+
+#include "platform/console.h"
+#include "platform/terminal_screen.h"
+
+namespace veldor {
+namespace {
+
+// A curses screen on a pseudo-terminal; the bytes it sends are drained from the master.
+class PtyScreen {
+ public:
+  PtyScreen() {
+    winsize size{};
+    size.ws_row = kScreenHeight;
+    size.ws_col = kScreenWidth;
+    int slave = -1;
+    if (::openpty(&master_, &slave, nullptr, nullptr, &size) != 0) return;
+    termios modes{};
+    ::tcgetattr(slave, &modes);
+    ::cfmakeraw(&modes);
+    ::tcsetattr(slave, TCSANOW, &modes);
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    out_ = ::fdopen(::dup(slave), "w");
+    in_ = ::fdopen(slave, "r");
+    std::setlocale(LC_ALL, "C.UTF-8");
+    screen_ = newterm("xterm-256color", out_, in_);
+    set_term(screen_);
+    raw();
+    noecho();
+    StartPresenter(true);
+  }
+  ~PtyScreen() {
+    if (screen_) {
+      endwin();
+      delscreen(screen_);
+    }
+    if (out_) std::fclose(out_);
+    if (in_) std::fclose(in_);
+    if (master_ >= 0) ::close(master_);
+  }
+  bool ok() const { return screen_ != nullptr; }
+
+  // Bytes sent since the last call.
+  std::size_t Drain() {
+    std::size_t total = 0;
+    char buffer[16384];
+    for (ssize_t n; (n = ::read(master_, buffer, sizeof buffer)) > 0;) total += static_cast<std::size_t>(n);
+    return total;
+  }
+
+ private:
+  int master_ = -1;
+  FILE* out_ = nullptr;
+  FILE* in_ = nullptr;
+  SCREEN* screen_ = nullptr;
+};
+
+// A busy screen of the kind the program shows: runs of a few attributes, Czech letters and
+// frame characters among plain ones. The variant shifts every cell, so two variants differ
+// in every cell.
+void FillScreen(int variant) {
+  static constexpr std::uint8_t kAttrs[] = {0x1F, 0x2E, 0x4F, 0x40, 0x07, 0x08, 0x2F, 0x1E};
+  static constexpr std::uint8_t kChars[] = {'V', 0x87, 'e', 0xA0, 0xCD, 'l', 0xBA, 'd', 0x9E, 'o', ' ', 'r'};
+  ScreenImage& memory = ScreenMemory();
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+    memory[2 * i] = kChars[(i + variant) % sizeof kChars];
+    memory[2 * i + 1] = kAttrs[((i / 10) + variant) % sizeof kAttrs];
+  }
+}
+
+// Recolours a 12-cell segment of a row, as a menu bar being drawn or taken away.
+void PaintSegment(int column, int row, std::uint8_t attr) {
+  ScreenImage& memory = ScreenMemory();
+  for (int c = column; c < column + 12; ++c) memory[((row - 1) * kScreenWidth + (c - 1)) * 2 + 1] = attr;
+}
+
+void ReportBytes(benchmark::State& state, std::size_t bytes, std::size_t presents) {
+  state.counters["bytes_per_present"] =
+      benchmark::Counter(presents ? static_cast<double>(bytes) / static_cast<double>(presents) : 0);
+}
+
+void BM_PresentRowSegment(benchmark::State& state) {
+  PtyScreen pty;
+  if (!pty.ok()) return state.SkipWithError("no curses screen on a pseudo-terminal");
+  ResetConsole();
+  SetCursorShape(32, 32);
+  FillScreen(0);
+  PresentScreen();
+  pty.Drain();
+  std::size_t bytes = 0;
+  std::size_t presents = 0;
+  bool lit = false;
+  for (auto _ : state) {
+    lit = !lit;
+    PaintSegment(30, 10, lit ? 0x40 : 0x2E);
+    PresentScreen();
+    state.PauseTiming();
+    bytes += pty.Drain();
+    ++presents;
+    state.ResumeTiming();
+  }
+  ReportBytes(state, bytes, presents);
+}
+BENCHMARK(BM_PresentRowSegment);
+
+// The bar moves one row down a menu: one segment back to the menu's colours, the next lit.
+void BM_PresentMenuBarMove(benchmark::State& state) {
+  PtyScreen pty;
+  if (!pty.ok()) return state.SkipWithError("no curses screen on a pseudo-terminal");
+  ResetConsole();
+  SetCursorShape(32, 32);
+  FillScreen(0);
+  PresentScreen();
+  pty.Drain();
+  std::size_t bytes = 0;
+  std::size_t presents = 0;
+  int row = 5;
+  for (auto _ : state) {
+    PaintSegment(30, row, 0x2E);
+    row = row == 15 ? 5 : row + 1;
+    PaintSegment(30, row, 0x40);
+    PresentScreen();
+    state.PauseTiming();
+    bytes += pty.Drain();
+    ++presents;
+    state.ResumeTiming();
+  }
+  ReportBytes(state, bytes, presents);
+}
+BENCHMARK(BM_PresentMenuBarMove);
+
+void BM_PresentWholeScreen(benchmark::State& state) {
+  PtyScreen pty;
+  if (!pty.ok()) return state.SkipWithError("no curses screen on a pseudo-terminal");
+  ResetConsole();
+  std::size_t bytes = 0;
+  std::size_t presents = 0;
+  int variant = 0;
+  FillScreen(variant);
+  PresentScreen();
+  pty.Drain();
+  for (auto _ : state) {
+    FillScreen(++variant);
+    PresentScreen();
+    state.PauseTiming();
+    bytes += pty.Drain();
+    ++presents;
+    state.ResumeTiming();
+  }
+  ReportBytes(state, bytes, presents);
+}
+BENCHMARK(BM_PresentWholeScreen);
+
+// Nothing changed: the cost of looking, and the bytes of placing the cursor alone.
+void BM_PresentUnchanged(benchmark::State& state) {
+  PtyScreen pty;
+  if (!pty.ok()) return state.SkipWithError("no curses screen on a pseudo-terminal");
+  ResetConsole();
+  FillScreen(0);
+  PresentScreen();
+  pty.Drain();
+  std::size_t bytes = 0;
+  std::size_t presents = 0;
+  for (auto _ : state) {
+    PresentScreen();
+    state.PauseTiming();
+    bytes += pty.Drain();
+    ++presents;
+    state.ResumeTiming();
+  }
+  ReportBytes(state, bytes, presents);
+}
+BENCHMARK(BM_PresentUnchanged);
+
+}  // namespace
+}  // namespace veldor

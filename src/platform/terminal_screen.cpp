@@ -1,0 +1,162 @@
+#include "platform/terminal_screen.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+#include <array>
+#include <cstdint>
+#include <cwchar>
+#include <string_view>
+
+#include "platform/code_page.h"
+#include "platform/console.h"
+#include "platform/terminal_colours.h"
+
+namespace veldor {
+namespace {
+
+// The message for a terminal too small for the screen, and its plain form for a locale
+// without the Czech letters; both are 62 characters wide.
+constexpr std::string_view kTooSmall = "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků.";
+constexpr std::string_view kTooSmallPlain = "Okno terminalu je prilis male: VELDOR potrebuje 80 x 25 znaku.";
+constexpr int kTooSmallWidth = 62;
+constexpr int kCells = kScreenWidth * kScreenHeight;
+// A cell value no character/attribute pair has: the presenter does not know the cell.
+constexpr std::uint16_t kUnknown = 0xFFFF;
+
+struct PresenterState {
+  bool utf8 = true;
+  ColourDepth depth = ColourDepth::kNone;
+  std::array<std::uint16_t, kCells> sent{};
+  bool showing_message = false;
+  int cursor_visibility = -1;  // what curs_set was last told; -1 unknown
+};
+
+PresenterState& State() {
+  static PresenterState state;
+  return state;
+}
+
+attr_t VideoAttributes(const CellStyle& style) {
+  attr_t a = A_NORMAL;
+  if (style.bold) a |= A_BOLD;
+  if (style.reverse) a |= A_REVERSE;
+  if (style.blink) a |= A_BLINK;
+  return a;
+}
+
+// Curses' line-drawing character for a box-drawing or shade byte, for terminals whose
+// locale cannot show the real one; nullptr for other bytes. Double and mixed lines fall
+// back to the single-line shape of the same corner or tee.
+const cchar_t* LineDrawing(std::uint8_t byte) {
+  switch (byte) {
+    case 0xB0: case 0xB1: case 0xB2: return WACS_CKBOARD;
+    case 0xB3: case 0xBA: return WACS_VLINE;
+    case 0xC4: case 0xCD: return WACS_HLINE;
+    case 0xB4: case 0xB5: case 0xB6: case 0xB9: return WACS_RTEE;
+    case 0xC3: case 0xC6: case 0xC7: case 0xCC: return WACS_LTEE;
+    case 0xC1: case 0xCA: case 0xCF: case 0xD0: return WACS_BTEE;
+    case 0xC2: case 0xCB: case 0xD1: case 0xD2: return WACS_TTEE;
+    case 0xC5: case 0xCE: case 0xD7: case 0xD8: return WACS_PLUS;
+    case 0xBF: case 0xB7: case 0xB8: case 0xBB: return WACS_URCORNER;
+    case 0xD9: case 0xBC: case 0xBD: case 0xBE: return WACS_LRCORNER;
+    case 0xC0: case 0xC8: case 0xD3: case 0xD4: return WACS_LLCORNER;
+    case 0xDA: case 0xC9: case 0xD5: case 0xD6: return WACS_ULCORNER;
+    default: return nullptr;
+  }
+}
+
+void MakeCell(std::uint8_t byte, std::uint8_t attr, cchar_t& cell) {
+  const PresenterState& s = State();
+  const CellStyle style = StyleOf(attr, s.depth);
+  attr_t video = VideoAttributes(style);
+  wchar_t text[2] = {L' ', L'\0'};
+  const char32_t unicode = kCodePage[byte];
+  if (s.utf8 && ::wcwidth(static_cast<wchar_t>(unicode)) == 1) {
+    text[0] = static_cast<wchar_t>(unicode);
+  } else if (const cchar_t* line = s.utf8 ? nullptr : LineDrawing(byte)) {
+    attr_t line_attr = 0;
+    short line_pair = 0;
+    getcchar(line, text, &line_attr, &line_pair, nullptr);
+    video |= line_attr;
+  } else {
+    text[0] = static_cast<wchar_t>(static_cast<unsigned char>(PlainFallback(byte)));
+  }
+  setcchar(&cell, text, video, style.pair, nullptr);
+}
+
+void SetCursorVisibility(int visibility) {
+  PresenterState& s = State();
+  if (s.cursor_visibility == visibility) return;
+  s.cursor_visibility = visibility;
+  curs_set(visibility);
+}
+
+// The message for a terminal that is too small, centred as far as it fits.
+void ShowTooSmall() {
+  PresenterState& s = State();
+  const CellStyle style = StyleOf(0x07, s.depth);
+  wbkgdset(stdscr, ' ' | COLOR_PAIR(style.pair));
+  werase(stdscr);
+  const std::string_view text = s.utf8 ? kTooSmall : kTooSmallPlain;
+  const int row = LINES / 2;
+  const int column = COLS > kTooSmallWidth ? (COLS - kTooSmallWidth) / 2 : 0;
+  wattr_set(stdscr, VideoAttributes(style), style.pair, nullptr);
+  mvwaddnstr(stdscr, row, column, text.data(), static_cast<int>(text.size()));
+  SetCursorVisibility(0);
+  wrefresh(stdscr);
+  s.showing_message = true;
+}
+
+}  // namespace
+
+void StartPresenter(bool utf8) {
+  PresenterState& s = State();
+  s.utf8 = utf8;
+  s.depth = has_colors() && start_color() == OK ? ChooseColourDepth(COLORS, COLOR_PAIRS) : ColourDepth::kNone;
+  InitColourPairs(s.depth);
+  s.showing_message = false;
+  s.cursor_visibility = -1;
+  InvalidatePresented();
+}
+
+void InvalidatePresented() { State().sent.fill(kUnknown); }
+
+bool TerminalLargeEnough() { return LINES >= kScreenHeight && COLS >= kScreenWidth; }
+
+void PresentScreen() {
+  PresenterState& s = State();
+  if (!TerminalLargeEnough()) {
+    ShowTooSmall();
+    return;
+  }
+  if (s.showing_message) {
+    // Blank what lies beyond the 80 × 25 screen once, then repaint the screen itself.
+    const CellStyle style = StyleOf(0x07, s.depth);
+    wbkgdset(stdscr, ' ' | COLOR_PAIR(style.pair));
+    werase(stdscr);
+    s.showing_message = false;
+    InvalidatePresented();
+  }
+  const ScreenImage& memory = ScreenMemory();
+  cchar_t cell;
+  for (int i = 0; i < kCells; ++i) {
+    const std::uint8_t byte = memory[2 * i];
+    const std::uint8_t attr = memory[2 * i + 1];
+    const auto value = static_cast<std::uint16_t>(byte << 8 | attr);
+    if (s.sent[i] == value) continue;
+    s.sent[i] = value;
+    MakeCell(byte, attr, cell);
+    // add_wchnstr neither moves the cursor nor wraps, so the bottom-right cell is safe.
+    mvwadd_wchnstr(stdscr, i / kScreenWidth, i % kScreenWidth, &cell, 1);
+  }
+  if (CursorVisible()) {
+    wmove(stdscr, CursorScreenRow() - 1, CursorScreenColumn() - 1);
+    SetCursorVisibility(1);
+  } else {
+    SetCursorVisibility(0);
+  }
+  wrefresh(stdscr);
+}
+
+}  // namespace veldor

@@ -1,0 +1,377 @@
+#include "pty_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/code_page.h"
+
+namespace veldor::e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int ColourIndex(const VTermColor& colour, bool foreground) {
+  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
+  if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
+  return -1;
+}
+
+int DecodeStatus(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+// The program's environment: a capable terminal and a UTF-8 locale, nothing inherited that
+// would change either.
+void PrepareChildEnvironment() {
+  ::setenv("TERM", "xterm-256color", 1);
+  ::setenv("LANG", "C.UTF-8", 1);
+  ::unsetenv("LC_ALL");
+  ::unsetenv("LC_CTYPE");
+  ::unsetenv("ESCDELAY");
+}
+
+// Stands in for a shell with job control: the program runs as the terminal's foreground
+// job in a process group of its own, as when a user starts it, so that stopping it with
+// SIGTSTP works (the kernel does not stop an orphaned group). Ends as the job ended.
+[[noreturn]] void RunAsForegroundJob(const std::string& working_directory, const std::string& program,
+                                     int report) {
+  const pid_t job = ::fork();
+  if (job == 0) {
+    ::setpgid(0, 0);
+    ::signal(SIGTTOU, SIG_IGN);
+    ::tcsetpgrp(STDIN_FILENO, ::getpid());
+    ::signal(SIGTTOU, SIG_DFL);
+    PrepareChildEnvironment();
+    if (::chdir(working_directory.c_str()) != 0) ::_exit(126);
+    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::setpgid(job, job);
+  if (::write(report, &job, sizeof job) != static_cast<ssize_t>(sizeof job)) ::_exit(125);
+  ::close(report);
+  int status = 0;
+  while (::waitpid(job, &status, 0) < 0 && errno == EINTR) {
+  }
+  ::_exit(DecodeStatus(status));
+}
+
+}  // namespace
+
+PtyTerminal::PtyTerminal(const std::string& working_directory, const std::string& program, int columns,
+                         int rows)
+    : rows_(rows), columns_(columns) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  int slave = -1;
+  if (::openpty(&master_, &slave, nullptr, nullptr, &size) != 0) {
+    ADD_FAILURE() << "openpty failed: " << std::strerror(errno);
+    return;
+  }
+  ::tcgetattr(slave, &initial_modes_);
+  int report[2];  // the job's process id, from the stand-in shell to us
+  if (::pipe2(report, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "pipe failed: " << std::strerror(errno);
+    return;
+  }
+  child_ = ::fork();
+  if (child_ == 0) {
+    ::close(master_);
+    ::close(report[0]);
+    ::login_tty(slave);
+    RunAsForegroundJob(working_directory, program, report[1]);
+  }
+  ::close(report[1]);
+  if (::read(report[0], &job_, sizeof job_) != static_cast<ssize_t>(sizeof job_)) job_ = -1;
+  ::close(report[0]);
+  ::close(slave);
+  ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+
+  vterm_ = vterm_new(rows, columns);
+  vterm_set_utf8(vterm_, 1);
+  screen_ = vterm_obtain_screen(vterm_);
+  static const VTermScreenCallbacks callbacks = [] {
+    VTermScreenCallbacks c{};
+    c.settermprop = &PtyTerminal::OnTermProp;
+    c.bell = &PtyTerminal::OnBell;
+    return c;
+  }();
+  vterm_screen_set_callbacks(screen_, &callbacks, this);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_reset(screen_, 1);
+}
+
+PtyTerminal::~PtyTerminal() {
+  if (child_ > 0 && !exit_code_) {
+    if (job_ > 0) ::kill(job_, SIGKILL);
+    ::kill(child_, SIGKILL);
+    ::waitpid(child_, nullptr, 0);
+  }
+  if (master_ >= 0) ::close(master_);
+  if (vterm_) vterm_free(vterm_);
+}
+
+int PtyTerminal::OnTermProp(VTermProp prop, VTermValue* value, void* user) {
+  auto* self = static_cast<PtyTerminal*>(user);
+  if (prop == VTERM_PROP_ALTSCREEN) {
+    self->alt_screen_ = value->boolean != 0;
+    if (self->alt_screen_) self->ever_alt_screen_ = true;
+  } else if (prop == VTERM_PROP_CURSORVISIBLE) {
+    self->cursor_visible_ = value->boolean != 0;
+  }
+  return 1;
+}
+
+int PtyTerminal::OnBell(void* user) {
+  ++static_cast<PtyTerminal*>(user)->bells_;
+  return 1;
+}
+
+void PtyTerminal::Send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EAGAIN || errno == EINTR) {
+        Pump(std::chrono::milliseconds(10));
+        continue;
+      }
+      ADD_FAILURE() << "writing to the terminal failed: " << std::strerror(errno);
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void PtyTerminal::Press(VTermKey key) {
+  vterm_keyboard_key(vterm_, key, VTERM_MOD_NONE);
+  char buffer[64];
+  const std::size_t n = vterm_output_read(vterm_, buffer, sizeof buffer);
+  Send(std::string_view(buffer, n));
+}
+
+void PtyTerminal::Pump(std::chrono::milliseconds wait) {
+  if (master_ < 0 || closed_) return;
+  pollfd fd{master_, POLLIN, 0};
+  if (::poll(&fd, 1, static_cast<int>(wait.count())) <= 0) return;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(master_, buffer, sizeof buffer);
+    if (n > 0) {
+      bytes_received_ += static_cast<std::size_t>(n);
+      vterm_input_write(vterm_, buffer, static_cast<std::size_t>(n));
+      continue;
+    }
+    // EIO: every copy of the program's side is closed; it has ended.
+    if (n == 0 || (n < 0 && errno == EIO)) closed_ = true;
+    return;
+  }
+}
+
+bool PtyTerminal::Shows(std::string_view text, int row) const {
+  for (int r = row == 0 ? 1 : row; r <= (row == 0 ? rows_ : row); ++r) {
+    if (Row(r).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void PtyTerminal::Settle() {
+  constexpr auto kQuiet = std::chrono::milliseconds(60);
+  for (std::size_t before = bytes_received_ + 1; before != bytes_received_ && !closed_;) {
+    before = bytes_received_;
+    Pump(kQuiet);
+  }
+}
+
+bool PtyTerminal::WaitForText(std::string_view text, int row, std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
+  while (!Shows(text, row) && Clock::now() < deadline && !closed_) Pump(std::chrono::milliseconds(20));
+  if (Shows(text, row)) {
+    Settle();
+    return true;
+  }
+  ADD_FAILURE() << "\"" << text << "\" did not appear" << (row ? " on row " + std::to_string(row) : "")
+                << "; the screen:\n"
+                << ScreenText();
+  return false;
+}
+
+std::optional<int> PtyTerminal::WaitForExit(std::chrono::milliseconds limit) {
+  if (exit_code_) return exit_code_;
+  if (child_ <= 0) return std::nullopt;
+  const auto deadline = Clock::now() + limit;
+  int status = 0;
+  for (;;) {
+    Pump(std::chrono::milliseconds(10));
+    const pid_t done = ::waitpid(child_, &status, WNOHANG);
+    if (done == child_) break;
+    if (Clock::now() >= deadline) {
+      ADD_FAILURE() << "the program did not end; the screen:\n" << ScreenText();
+      if (job_ > 0) ::kill(job_, SIGKILL);
+      ::kill(child_, SIGKILL);
+      ::waitpid(child_, nullptr, 0);
+      child_ = -1;
+      return std::nullopt;
+    }
+  }
+  // What it wrote last is still in the terminal: read it all.
+  while (!closed_) Pump(std::chrono::milliseconds(50));
+  exit_code_ = DecodeStatus(status);
+  return exit_code_;
+}
+
+std::string PtyTerminal::RowPart(int row, int from, int to) const {
+  std::string out;
+  for (int c = from; c <= to; ++c) {
+    VTermScreenCell cell{};
+    vterm_screen_get_cell(screen_, VTermPos{row - 1, c - 1}, &cell);
+    if (cell.chars[0] == 0) {
+      out += ' ';
+      continue;
+    }
+    for (int k = 0; k < VTERM_MAX_CHARS_PER_CELL && cell.chars[k] != 0; ++k) AppendUtf8(out, cell.chars[k]);
+    if (cell.width > 1) c += cell.width - 1;
+  }
+  return out;
+}
+
+std::string PtyTerminal::Row(int row) const {
+  std::string text = RowPart(row, 1, columns_);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string PtyTerminal::ScreenText() const {
+  std::string out;
+  for (int r = 1; r <= rows_; ++r) out += Row(r) + "\n";
+  return out;
+}
+
+CellColours PtyTerminal::Colours(int column, int row) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  return {ColourIndex(cell.fg, true), ColourIndex(cell.bg, false)};
+}
+
+bool PtyTerminal::TerminalModesRestored() const {
+  termios now{};
+  if (::tcgetattr(master_, &now) != 0) return false;
+  constexpr tcflag_t kLocal = ECHO | ICANON | ISIG | IEXTEN;
+  constexpr tcflag_t kInput = ICRNL | IXON;
+  return (now.c_lflag & kLocal) == (initial_modes_.c_lflag & kLocal) &&
+         (now.c_iflag & kInput) == (initial_modes_.c_iflag & kInput) &&
+         (now.c_oflag & OPOST) == (initial_modes_.c_oflag & OPOST);
+}
+
+void PtyTerminal::Resize(int columns, int rows) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  ::ioctl(master_, TIOCSWINSZ, &size);
+  vterm_set_size(vterm_, rows, columns);
+  rows_ = rows;
+  columns_ = columns;
+}
+
+void PtyTerminal::Signal(int signal) {
+  if (job_ > 0 && !exit_code_) ::kill(job_, signal);
+}
+
+bool PtyTerminal::Stopped() const {
+  std::ifstream stat("/proc/" + std::to_string(job_) + "/stat");
+  std::string pid;
+  std::string name;
+  char state = 0;
+  stat >> pid >> name >> state;  // the program's name holds no blank
+  return state == 'T';
+}
+
+PlainRun RunWithoutTerminal(const std::string& working_directory, const std::string& program) {
+  int out_pipe[2];
+  int err_pipe[2];
+  if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) return {-1, "", "pipe failed"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int null = ::open("/dev/null", O_RDONLY);
+    ::dup2(null, STDIN_FILENO);
+    ::dup2(out_pipe[1], STDOUT_FILENO);
+    ::dup2(err_pipe[1], STDERR_FILENO);
+    ::close(out_pipe[0]);
+    ::close(err_pipe[0]);
+    PrepareChildEnvironment();
+    // Without a controlling terminal too, so the program cannot reach one behind our back.
+    ::setsid();
+    if (::chdir(working_directory.c_str()) != 0) ::_exit(126);
+    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out_pipe[1]);
+  ::close(err_pipe[1]);
+  PlainRun run{-1, "", ""};
+  // Both pipes are read to their end; the outputs here are a line at most.
+  for (auto [fd, text] : {std::pair{out_pipe[0], &run.out}, std::pair{err_pipe[0], &run.err}}) {
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text->append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  run.exit_code = DecodeStatus(status);
+  return run;
+}
+
+TempDirectory::TempDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "veldor-e2e-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    ADD_FAILURE() << "mkdtemp failed: " << std::strerror(errno);
+    return;
+  }
+  path_ = pattern;
+}
+
+TempDirectory::~TempDirectory() {
+  std::error_code ignored;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
+
+LoneProgram::LoneProgram() {
+  directory_ = (std::filesystem::path(temp_.path()) / "bin").string();
+  program_ = directory_ + "/veldor";
+  std::filesystem::create_directory(directory_);
+  std::filesystem::copy_file(kProgram, program_);
+}
+
+void ExpectGivenBack(const PtyTerminal& terminal) {
+  EXPECT_FALSE(terminal.AltScreen()) << "the alternate screen was not left";
+  EXPECT_TRUE(terminal.CursorVisible()) << "the cursor was left hidden";
+  EXPECT_TRUE(terminal.TerminalModesRestored()) << "echo and line editing were not given back";
+}
+
+void EndThroughFarewell(PtyTerminal& terminal) {
+  terminal.Send("\x1b");
+  const auto deadline = Clock::now() + kWaitLimit;
+  while (!terminal.Shows(kFarewell) && !terminal.Closed() && Clock::now() < deadline) {
+    terminal.Pump(std::chrono::milliseconds(20));
+  }
+  if (terminal.Shows(kFarewell)) terminal.Send("x");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+  ExpectGivenBack(terminal);
+}
+
+}  // namespace veldor::e2e

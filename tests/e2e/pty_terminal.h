@@ -1,0 +1,155 @@
+// End-to-end harness: the built program in a pseudo-terminal, its output read by libvterm,
+// a real terminal emulator. Tests type bytes in and read back what a user would see: rows
+// of text, cell colours, the exit code, and whether the terminal was given back.
+#pragma once
+
+#include <termios.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <vterm.h>
+
+namespace veldor::e2e {
+
+inline constexpr const char* kProgram = VELDOR_BINARY_DIR "/veldor";
+inline constexpr std::chrono::milliseconds kWaitLimit{5000};
+
+// A colour as libvterm decoded it: a palette index (0–255), or -1 for the terminal's
+// default colour (or a direct RGB colour, which the program never sends).
+struct CellColours {
+  int foreground;
+  int background;
+};
+
+class PtyTerminal {
+ public:
+  // Starts the program in an 80 × 25 pseudo-terminal (TERM=xterm-256color, LANG=C.UTF-8)
+  // with the working directory given, as the foreground job of a stand-in shell.
+  explicit PtyTerminal(const std::string& working_directory, const std::string& program = kProgram,
+                       int columns = 80, int rows = 25);
+  ~PtyTerminal();
+  PtyTerminal(const PtyTerminal&) = delete;
+  PtyTerminal& operator=(const PtyTerminal&) = delete;
+
+  // Types bytes as the keyboard would.
+  void Send(std::string_view bytes);
+  // Presses a key the way the terminal sends it in its present mode (keypad mode gives
+  // ESC O B for Down, say).
+  void Press(VTermKey key);
+  // Reads what the program has written so far (waiting at most the time given for more).
+  void Pump(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+
+  // Waits until a row (1-based; 0 for any row) contains the UTF-8 text, then until the
+  // program has finished drawing. False after the limit, with the screen printed as a test
+  // failure.
+  bool WaitForText(std::string_view text, int row = 0, std::chrono::milliseconds limit = kWaitLimit);
+  // Whether a row (0 for any) contains the text now.
+  bool Shows(std::string_view text, int row = 0) const;
+  // Reads until the program has sent nothing for a moment: a picture arrives in pieces.
+  void Settle();
+  // Whether the program's side of the terminal is closed (it has ended).
+  bool Closed() const { return closed_; }
+  // Waits for the program to end and returns its exit code (128 + signal when a signal
+  // ended it); kills it and returns nothing after the limit.
+  std::optional<int> WaitForExit(std::chrono::milliseconds limit = kWaitLimit);
+
+  // Row 1..rows as UTF-8, trailing blanks cut; the whole screen one row per line.
+  std::string Row(int row) const;
+  std::string ScreenText() const;
+  // Columns from..to (1-based, inclusive) of a row, as UTF-8, blanks kept.
+  std::string RowPart(int row, int from, int to) const;
+  CellColours Colours(int column, int row) const;
+
+  // Given back: the alternate screen left, the cursor visible, and the line discipline as
+  // it was before the program started (echo and line editing back).
+  bool AltScreen() const { return alt_screen_; }
+  bool EverUsedAltScreen() const { return ever_alt_screen_; }
+  bool CursorVisible() const { return cursor_visible_; }
+  bool TerminalModesRestored() const;
+
+  // Bytes the program has written to the terminal, and bells it rang.
+  std::size_t BytesReceived() const { return bytes_received_; }
+  int Bells() const { return bells_; }
+
+  // Changes the pseudo-terminal's size; the program gets SIGWINCH.
+  void Resize(int columns, int rows);
+  // Sends a signal to the program.
+  void Signal(int signal);
+  // Whether the program is stopped (by SIGTSTP).
+  bool Stopped() const;
+
+ private:
+  static int OnTermProp(VTermProp prop, VTermValue* value, void* user);
+  static int OnBell(void* user);
+
+  int master_ = -1;
+  pid_t child_ = -1;  // the stand-in shell, whose exit code is the program's
+  pid_t job_ = -1;    // the program
+  std::optional<int> exit_code_;
+  termios initial_modes_{};
+  VTerm* vterm_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  int rows_ = 0;
+  int columns_ = 0;
+  std::size_t bytes_received_ = 0;
+  int bells_ = 0;
+  bool alt_screen_ = false;
+  bool ever_alt_screen_ = false;
+  bool cursor_visible_ = true;
+  bool closed_ = false;  // the program's side of the terminal is gone
+};
+
+// The outcome of running the program without a terminal.
+struct PlainRun {
+  int exit_code;
+  std::string out;
+  std::string err;
+};
+
+// Runs the program with standard input from /dev/null and its output into pipes.
+PlainRun RunWithoutTerminal(const std::string& working_directory, const std::string& program = kProgram);
+
+// A fresh directory under the system's temporary directory, removed with what it holds.
+class TempDirectory {
+ public:
+  TempDirectory();
+  ~TempDirectory();
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A copy of the program alone in a fresh directory of its own, TEMP/bin/veldor: neither
+// that directory, nor ../share/veldor from it, holds the files that lie beside the built
+// program (the font driver, the texts).
+class LoneProgram {
+ public:
+  LoneProgram();
+  const std::string& program() const { return program_; }
+  const std::string& directory() const { return directory_; }
+
+ private:
+  TempDirectory temp_;
+  std::string directory_;
+  std::string program_;
+};
+
+// Expects the terminal given back after the program ended (as a test failure otherwise).
+void ExpectGivenBack(const PtyTerminal& terminal);
+
+// The way out a user takes from the main menu: Esc, then any key on the farewell screen
+// (which shows only where its text lies beside the program). Expects exit code 0 and the
+// terminal given back.
+void EndThroughFarewell(PtyTerminal& terminal);
+
+// The splash screen's title row and the farewell's first line.
+inline constexpr std::string_view kSplashTitle = "V E L D O R";
+inline constexpr std::string_view kFarewell = "Děkujeme, že jste použili";
+
+}  // namespace veldor::e2e

@@ -1,0 +1,95 @@
+// What the terminal backend does around the program: resizing, signals from outside, and
+// giving the terminal back on every way out. The start-up warning is the subject: it waits
+// for a key, so the program is at its key wait when the event comes.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <memory>
+
+#include "pty_terminal.h"
+
+namespace veldor::e2e {
+namespace {
+
+constexpr std::string_view kDriverMissing = "!!! Soubor VGACS.COM nenalezen";
+constexpr std::string_view kTooSmall = "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků.";
+
+class TerminalE2E : public ::testing::Test {
+ protected:
+  std::unique_ptr<PtyTerminal> StartAtWarning(int columns = 80, int rows = 25) {
+    return std::make_unique<PtyTerminal>(lone_.directory(), lone_.program(), columns, rows);
+  }
+
+  LoneProgram lone_;
+};
+
+TEST_F(TerminalE2E, TooSmallShowsTheMessageAndGrowingRedraws) {
+  auto terminal = StartAtWarning();
+  ASSERT_TRUE(terminal->WaitForText(kDriverMissing, 13));
+
+  terminal->Resize(70, 20);
+  ASSERT_TRUE(terminal->WaitForText(kTooSmall));
+  EXPECT_EQ(terminal->ScreenText().find("VGACS"), std::string::npos);
+  terminal->Send("\r");  // keys while too small are not for the program
+  terminal->Pump(std::chrono::milliseconds(300));  // read by it before the terminal grows
+
+  terminal->Resize(80, 25);
+  ASSERT_TRUE(terminal->WaitForText(kDriverMissing, 13));
+  EXPECT_EQ(terminal->ScreenText().find("malé"), std::string::npos);
+  EXPECT_EQ(terminal->Row(12).substr(0, 6), "   ╔");
+
+  terminal->Send("\r");
+  ASSERT_TRUE(terminal->WaitForText(kSplashTitle, 1));
+  EndThroughFarewell(*terminal);
+}
+
+TEST_F(TerminalE2E, StartedTooSmallWaitsForRoom) {
+  auto terminal = StartAtWarning(60, 20);
+  ASSERT_TRUE(terminal->WaitForText("VELDOR potřebuje 80 × 25"));
+  terminal->Resize(100, 30);
+  ASSERT_TRUE(terminal->WaitForText(kDriverMissing, 13));
+  // The screen sits at the top-left; the rest stays blank.
+  EXPECT_EQ(terminal->Row(26), "");
+  EXPECT_EQ(terminal->RowPart(13, 77, 100).find_first_not_of(' '), std::string::npos)
+      << terminal->Row(13);
+}
+
+TEST_F(TerminalE2E, SignalsFromOutsideEndTheProgramCleanly) {
+  struct Case {
+    int signal;
+    int exit_code;
+  };
+  for (const Case& c : {Case{SIGTERM, 128 + SIGTERM}, Case{SIGHUP, 128 + SIGHUP}, Case{SIGINT, 255}}) {
+    SCOPED_TRACE(c.signal);
+    auto terminal = StartAtWarning();
+    ASSERT_TRUE(terminal->WaitForText(kDriverMissing, 13));
+    terminal->Signal(c.signal);
+    EXPECT_EQ(terminal->WaitForExit(), c.exit_code);
+    if (c.signal != SIGHUP) ExpectGivenBack(*terminal);
+  }
+}
+
+TEST_F(TerminalE2E, StoppedAndContinuedGivesBackAndRedraws) {
+  auto terminal = StartAtWarning();
+  ASSERT_TRUE(terminal->WaitForText(kDriverMissing, 13));
+  terminal->Signal(SIGTSTP);
+  for (int i = 0; i < 100 && !terminal->Stopped(); ++i) terminal->Pump(std::chrono::milliseconds(20));
+  ASSERT_TRUE(terminal->Stopped());
+  terminal->Settle();
+  // Stopped, it has given the terminal back to the shell.
+  EXPECT_FALSE(terminal->AltScreen());
+  EXPECT_TRUE(terminal->CursorVisible());
+  EXPECT_TRUE(terminal->TerminalModesRestored());
+
+  terminal->Signal(SIGCONT);
+  ASSERT_TRUE(terminal->WaitForText(kDriverMissing, 13));
+  EXPECT_TRUE(terminal->AltScreen());
+  EXPECT_EQ(terminal->Row(12).substr(0, 6), "   ╔");
+  terminal->Send("\r");
+  ASSERT_TRUE(terminal->WaitForText(kSplashTitle, 1));
+  EndThroughFarewell(*terminal);
+}
+
+}  // namespace
+}  // namespace veldor::e2e
