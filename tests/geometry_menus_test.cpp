@@ -2,25 +2,14 @@
 // cascade, and after its closing key the menu is there as it was, its entry still selected.
 #include <string>
 
-#include "harness.h"
-#include "menus/main_menu.h"
-#include "platform/console.h"
-#include "platform/files.h"
+#include "menu_walk.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
 namespace {
 
-class GeometryMenusTest : public ScreenTest {
+class GeometryMenusTest : public MenuWalkTest {
  protected:
-  ScreenImage ScreenAfter(const std::string& keys) {
-    ScreenTest::SetUp();
-    SetProgramDirectory(VELDOR_BINARY_DIR);
-    Type(keys);
-    EXPECT_THROW(MainMenu(), KeyScriptExhausted);
-    return ScreenMemory();
-  }
-
   static std::string DialogRow(int row) {
     std::string text = RowPart(row, 5, 75);
     while (!text.empty() && text.back() == ' ') text.pop_back();

@@ -48,6 +48,7 @@ constexpr std::string_view kToSila = "{Down}\n\n\n\n";
 
 TEST_F(MainMenuTest, MenusCascadeFourColumnsRightAndTwoRowsDown) {
   RunUntilKeysRunOut(kToSila);
+  EXPECT_TRUE(MatchesGolden("menus_to_sila"));
   struct Menu {
     int depth;
     std::string first_label;

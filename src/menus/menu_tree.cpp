@@ -18,52 +18,57 @@
 #include "geometry/geometry.h"
 #include "menus/program_screens.h"
 #include "menus/text_viewer.h"
+#include "physics/density.h"
+#include "physics/electricity.h"
+#include "physics/force.h"
+#include "physics/motion.h"
 #include "platform/cp_text.h"
+#include "units/unit_calcs.h"
 
 namespace veldor {
 namespace {
 
 // KAPACITA (depth 4)
 const Menu kKapacita{{
-    {" SÉRIOVÝ SOUČET KONDENZÁTORŮ"_cp, kWhite, Target(nullptr)},  // SeriesCapacitorsCalc
-    {" PARALELNÍ SOUČET KONDENZÁTORŮ "_cp, kWhite, Target(nullptr)},  // ParallelCapacitorsCalc
+    {" SÉRIOVÝ SOUČET KONDENZÁTORŮ"_cp, kWhite, Target(SeriesCapacitorsCalc)},
+    {" PARALELNÍ SOUČET KONDENZÁTORŮ "_cp, kWhite, Target(ParallelCapacitorsCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
 // ODPOR (depth 4)
 const Menu kOdpor{{
-    {" SÉRIOVÝ SOUČET REZISTORŮ"_cp, kWhite, Target(nullptr)},  // SeriesResistorsCalc
-    {" PARALELNÍ SOUČET REZISTORŮ "_cp, kWhite, Target(nullptr)},  // ParallelResistorsCalc
-    {" ODPOR DRÁTU"_cp, kWhite, Target(nullptr)},  // WireResistanceCalc
+    {" SÉRIOVÝ SOUČET REZISTORŮ"_cp, kWhite, Target(SeriesResistorsCalc)},
+    {" PARALELNÍ SOUČET REZISTORŮ "_cp, kWhite, Target(ParallelResistorsCalc)},
+    {" ODPOR DRÁTU"_cp, kWhite, Target(WireResistanceCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
 // POHYB (depth 4)
 const Menu kPohyb{{
-    {" ROVNOMĚRNÝ PŘÍMOČARÝ POHYB"_cp, kWhite, Target(nullptr)},  // UniformMotionCalc
-    {" ROVNOMĚRNĚ ZRYCHLENÝ POHYB "_cp, kWhite, Target(nullptr)},  // AcceleratedMotionCalc
-    {" VOLNÝ PÁD "_cp, kWhite, Target(nullptr)},  // FreeFallCalc
+    {" ROVNOMĚRNÝ PŘÍMOČARÝ POHYB"_cp, kWhite, Target(UniformMotionCalc)},
+    {" ROVNOMĚRNĚ ZRYCHLENÝ POHYB "_cp, kWhite, Target(AcceleratedMotionCalc)},
+    {" VOLNÝ PÁD "_cp, kWhite, Target(FreeFallCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
 // SÍLA (depth 4)
 const Menu kSila{{
-    {" PÁKA"_cp, kWhite, Target(nullptr)},  // LeverCalc
-    {" SPOJENÉ NÁDOBY "_cp, kWhite, Target(nullptr)},  // VesselsCalc
+    {" PÁKA"_cp, kWhite, Target(LeverCalc)},
+    {" SPOJENÉ NÁDOBY "_cp, kWhite, Target(VesselsCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
 // OSTATNÍ JEDNOTKY (depth 3)
 const Menu kOstatniJednotky{{
-    {" JEDNOTKY RYCHLOSTI "_cp, kWhite, Target(nullptr)},  // SpeedUnitsCalc
-    {" JEDNOTKY VÝKONU "_cp, kWhite, Target(nullptr)},  // PowerUnitsCalc
-    {" JEDNOTKY HUSTOTY"_cp, kWhite, Target(nullptr)},  // DensityUnitsCalc
+    {" JEDNOTKY RYCHLOSTI "_cp, kWhite, Target(SpeedUnitsCalc)},
+    {" JEDNOTKY VÝKONU "_cp, kWhite, Target(PowerUnitsCalc)},
+    {" JEDNOTKY HUSTOTY"_cp, kWhite, Target(DensityUnitsCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
 // ELEKTŘINA (depth 3)
 const Menu kElektrina{{
-    {" OHMŮV ZÁKON "_cp, kWhite, Target(nullptr)},  // OhmCalc
+    {" OHMŮV ZÁKON "_cp, kWhite, Target(OhmCalc)},
     {" ODPOR "_cp, kWhite, Submenu(kOdpor)},
     {" KAPACITA "_cp, kWhite, Submenu(kKapacita)},
     {" ZPĚT   "_cp, kRed, Leave()},
@@ -197,10 +202,10 @@ const Menu kFyzikaOstatni{{
 
 // PŘEVODY JEDNOTEK (depth 2)
 const Menu kPrevodyJednotek{{
-    {" JEDNOTKY DÉLKY "_cp, kWhite, Target(nullptr)},  // LengthUnitsCalc
-    {" JEDNOTKY ČASU "_cp, kWhite, Target(nullptr)},  // TimeUnitsCalc
-    {" JEDNOTKY PLOCHY "_cp, kWhite, Target(nullptr)},  // AreaUnitsCalc
-    {" JEDNOTKY OBJEMU "_cp, kWhite, Target(nullptr)},  // VolumeUnitsCalc
+    {" JEDNOTKY DÉLKY "_cp, kWhite, Target(LengthUnitsCalc)},
+    {" JEDNOTKY ČASU "_cp, kWhite, Target(TimeUnitsCalc)},
+    {" JEDNOTKY PLOCHY "_cp, kWhite, Target(AreaUnitsCalc)},
+    {" JEDNOTKY OBJEMU "_cp, kWhite, Target(VolumeUnitsCalc)},
     {" OSTATNÍ JEDNOTKY "_cp, kWhite, Submenu(kOstatniJednotky)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
@@ -209,7 +214,7 @@ const Menu kPrevodyJednotek{{
 const Menu kVypoctyVzorcu{{
     {" MECHANIKA "_cp, kWhite, Submenu(kMechanika)},
     {" ELEKTŘINA "_cp, kWhite, Submenu(kElektrina)},
-    {" VÝPOČTY HUSTOTY "_cp, kWhite, Target(nullptr)},  // DensityCalc
+    {" VÝPOČTY HUSTOTY "_cp, kWhite, Target(DensityCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 

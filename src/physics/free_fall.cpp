@@ -1,0 +1,45 @@
+// Free fall from rest: speed, distance or time, with g exact (9.81) or rounded (10).
+#include <array>
+
+#include "physics/motion.h"
+#include "physics/motion_texts.h"
+#include "physics/physics_dialog.h"
+#include "physics/quantity_cases.h"
+#include "platform/console.h"
+
+namespace veldor {
+namespace {
+
+constexpr std::string_view kAskFallTime = " Zadejte potřebný údaj - čas : "_cp;
+
+const std::array<QuantityCase, 3> kFreeFallCases{{
+    {"r", "", {{{"", {kAskFallTime, ""}, [](Real t, Real, Real g) { return g * t; }}}}, kSpeedIs, kSpeedUnit},
+    {"d",
+     "",
+     {{{"", {kAskFallTime, ""}, [](Real t, Real, Real g) { return (t * t) * (Real(0.5) * g); }}}},
+     kDistanceIs,
+     kDistanceUnit},
+    {"c",
+     " Vypočítat z rychlosti nebo dráhy? (r,d) : "_cp,
+     {{{"r", {kAskSpeed, ""}, [](Real v, Real, Real g) { return v / g; }},
+       {"d", {kAskDistance, ""}, [](Real s, Real, Real g) { return Sqrt(s / (Real(0.5) * g)); }}}},
+     kTimeIs,
+     kTimeUnit},
+}};
+
+// "z" chooses the rounded value, and so does "y": Czech and English keyboards swap the two.
+Real Gravity(std::string_view answer) { return answer == "z" || answer == "y" ? Real(10) : Real(9.81); }
+
+}  // namespace
+
+void FreeFallCalc() {
+  OpenPhysicsDialog();
+  WriteLn(" Výpočet vlastností volného pádu "_cp);
+  Write(kAskQuantityRdc);
+  const std::string answer = ReadLowerLine();
+  Write(" Mám počítat s G přesným (9,81) nebo zaokruhleným (10)? (p,z) : "_cp);
+  const Real g = Gravity(ReadLowerLine());
+  EndPhysicsDialog(RunQuantityCase(kFreeFallCases, answer, 5, g));
+}
+
+}  // namespace veldor

@@ -1,0 +1,59 @@
+// Ohm's law, I = U / R: the pupil types all three, the one to compute as "?".
+#include <string>
+
+#include "dialog/answers.h"
+#include "physics/electricity.h"
+#include "physics/physics_dialog.h"
+#include "platform/console.h"
+#include "platform/cp_text.h"
+#include "units/text_helpers.h"
+
+namespace veldor {
+namespace {
+
+// A text typed exactly "0" is asked again: none of the three may be 0. Other texts that
+// mean 0 ("0.0", "00", letters) pass and count as 0.
+std::string AskNonZero(std::string_view prompt) {
+  for (;;) {
+    Write(prompt);
+    std::string text = ReadAnswer(255);
+    if (text != "0") return text;
+  }
+}
+
+bool IsUnknown(std::string_view text) { return FirstWord(text) == "?"; }
+
+}  // namespace
+
+void OhmCalc() {
+  OpenPhysicsDialog();
+  WriteLn(" Zadejte I,U,R - hodnotu k dopočítání označte '?'. "_cp);
+  WriteLn(" I,U,R se nesmí rovnat 0"_cp);
+  WriteLn(" Př.: 135, ? , 120"_cp);
+  const std::string i_text = AskNonZero(" Zadejte I : "_cp);
+  const std::string u_text = AskNonZero(" Zadejte U : "_cp);
+  const std::string r_text = AskNonZero(" Zadejte R : "_cp);
+  constexpr std::string_view kCannotDivide = " Nelze dělit nulou"_cp;
+
+  bool computed = false;
+  if (IsUnknown(i_text)) {
+    const Real u = TextToReal(u_text), r = TextToReal(r_text);
+    if (r == 0) return CloseWithMessage(kCannotDivide);
+    WriteResult(" Výsledné I = "_cp, u / r, 5, "");
+    computed = true;
+  }
+  if (IsUnknown(u_text)) {
+    const Real i = TextToReal(i_text), r = TextToReal(r_text);
+    WriteResult(" Výsledné U = "_cp, r * i, 5, "");
+    computed = true;
+  }
+  if (IsUnknown(r_text)) {
+    const Real u = TextToReal(u_text), i = TextToReal(i_text);
+    if (i == 0) return CloseWithMessage(kCannotDivide);
+    WriteResult(" Výsledné R = "_cp, u / i, 5, "");
+    computed = true;
+  }
+  EndPhysicsDialog(computed);
+}
+
+}  // namespace veldor

@@ -1,0 +1,41 @@
+#include "physics/quantity_cases.h"
+
+#include "dialog/answers.h"
+#include "physics/physics_dialog.h"
+#include "platform/console.h"
+#include "units/name_list.h"
+
+namespace veldor {
+namespace {
+
+const QuantityWay* ChooseWay(const QuantityCase& c) {
+  if (c.sub_question.empty()) return &c.ways[0];
+  Write(c.sub_question);
+  const std::string answer = ReadLowerLine();
+  for (const QuantityWay& way : c.ways) {
+    if (answer == way.answer) return &way;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool RunQuantityCase(std::span<const QuantityCase> cases, std::string_view answer, int decimals, Real g) {
+  for (const QuantityCase& c : cases) {
+    if (!NameListHas(c.answers, answer)) continue;
+    const QuantityWay* way = ChooseWay(c);
+    if (way == nullptr) return false;
+    std::array<Real, 2> values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (!way->prompts[i].empty()) {
+        Write(way->prompts[i]);
+        values[i] = ReadReal();
+      }
+    }
+    WriteResult(c.result_text, way->formula(values[0], values[1], g), decimals, c.unit);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace veldor

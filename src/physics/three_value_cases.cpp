@@ -1,0 +1,23 @@
+#include "physics/three_value_cases.h"
+
+#include "arithmetic/keyboard_line.h"
+#include "platform/console.h"
+
+namespace veldor {
+
+std::optional<CaseResult> RunThreeValueCase(std::span<const ThreeValueCase> cases, std::string_view target) {
+  for (const ThreeValueCase& c : cases) {
+    if (target != c.target) continue;
+    Write(c.prompt);
+    // Blanks and line ends separate the three; what follows the third is discarded. A
+    // comma separates nothing: "2,1,100" is one malformed number.
+    KeyboardLine line;
+    const Real x = ReadRealFrom(line);
+    const Real y = ReadRealFrom(line);
+    const Real z = ReadRealFrom(line);
+    return CaseResult{c.formula(x, y, z), c.unit};
+  }
+  return std::nullopt;
+}
+
+}  // namespace veldor

@@ -1,0 +1,35 @@
+#include "units/conversion_dialog.h"
+
+#include "dialog/answers.h"
+#include "dialog/dialog_window.h"
+#include "platform/console.h"
+#include "platform/cp_text.h"
+
+namespace veldor {
+namespace {
+
+constexpr std::string_view kResultText = " Výsledek je : "_cp;
+constexpr std::string_view kUnknownText = " Neznámý převod."_cp;
+
+}  // namespace
+
+void RunConversionDialog(std::initializer_list<std::string_view> header, std::string_view prompt,
+                         const Converter& convert) {
+  OpenCalculatorDialog(5, 11, 75, 15);
+  for (const std::string_view line : header) WriteLn(line);
+  Write(prompt);
+  const ConversionRequest request = ParseConversionRequest(ReadAnswer(255));
+  const std::optional<ConvertedValue> result = convert(request);
+  Write(kResultText);
+  if (result) {
+    WriteFixed(result->value, 1, 5);
+    Write(" ");
+    Write(result->unit);
+    Write(".");
+  } else {
+    Write(kUnknownText);
+  }
+  FinishCalculatorDialog();
+}
+
+}  // namespace veldor

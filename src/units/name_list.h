@@ -1,0 +1,18 @@
+// Lists of unit names in the converters' tables, written as one text with blanks between.
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+namespace veldor {
+
+inline bool NameListHas(std::string_view names, std::string_view name) {
+  while (!names.empty()) {
+    const std::size_t end = std::min(names.find(' '), names.size());
+    if (names.substr(0, end) == name) return true;
+    names.remove_prefix(std::min(end + 1, names.size()));
+  }
+  return false;
+}
+
+}  // namespace veldor
