@@ -87,101 +87,60 @@ void PaintSegment(int column, int row, std::uint8_t attr) {
   for (int c = column; c < column + 12; ++c) memory[((row - 1) * kScreenWidth + (c - 1)) * 2 + 1] = attr;
 }
 
-void ReportBytes(benchmark::State& state, std::size_t bytes, std::size_t presents) {
+// Presents a first picture, then per iteration makes the change and presents again; reports
+// the bytes each Present sent. Only the change and the Present are timed.
+template <typename Change>
+void MeasurePresents(benchmark::State& state, bool hide_cursor, Change change) {
+  PtyScreen pty;
+  if (!pty.ok()) return state.SkipWithError("no curses screen on a pseudo-terminal");
+  ResetConsole();
+  if (hide_cursor) SetCursorShape(32, 32);
+  FillScreen(0);
+  PresentScreen();
+  pty.Drain();
+  std::size_t bytes = 0;
+  std::size_t presents = 0;
+  for (auto _ : state) {
+    change();
+    PresentScreen();
+    state.PauseTiming();
+    bytes += pty.Drain();
+    ++presents;
+    state.ResumeTiming();
+  }
   state.counters["bytes_per_present"] =
       benchmark::Counter(presents ? static_cast<double>(bytes) / static_cast<double>(presents) : 0);
 }
 
 void BM_PresentRowSegment(benchmark::State& state) {
-  PtyScreen pty;
-  if (!pty.ok()) return state.SkipWithError("no curses screen on a pseudo-terminal");
-  ResetConsole();
-  SetCursorShape(32, 32);
-  FillScreen(0);
-  PresentScreen();
-  pty.Drain();
-  std::size_t bytes = 0;
-  std::size_t presents = 0;
   bool lit = false;
-  for (auto _ : state) {
+  MeasurePresents(state, true, [&] {
     lit = !lit;
     PaintSegment(30, 10, lit ? 0x40 : 0x2E);
-    PresentScreen();
-    state.PauseTiming();
-    bytes += pty.Drain();
-    ++presents;
-    state.ResumeTiming();
-  }
-  ReportBytes(state, bytes, presents);
+  });
 }
 BENCHMARK(BM_PresentRowSegment);
 
 // The bar moves one row down a menu: one segment back to the menu's colours, the next lit.
 void BM_PresentMenuBarMove(benchmark::State& state) {
-  PtyScreen pty;
-  if (!pty.ok()) return state.SkipWithError("no curses screen on a pseudo-terminal");
-  ResetConsole();
-  SetCursorShape(32, 32);
-  FillScreen(0);
-  PresentScreen();
-  pty.Drain();
-  std::size_t bytes = 0;
-  std::size_t presents = 0;
   int row = 5;
-  for (auto _ : state) {
+  MeasurePresents(state, true, [&] {
     PaintSegment(30, row, 0x2E);
     row = row == 15 ? 5 : row + 1;
     PaintSegment(30, row, 0x40);
-    PresentScreen();
-    state.PauseTiming();
-    bytes += pty.Drain();
-    ++presents;
-    state.ResumeTiming();
-  }
-  ReportBytes(state, bytes, presents);
+  });
 }
 BENCHMARK(BM_PresentMenuBarMove);
 
 void BM_PresentWholeScreen(benchmark::State& state) {
-  PtyScreen pty;
-  if (!pty.ok()) return state.SkipWithError("no curses screen on a pseudo-terminal");
-  ResetConsole();
-  std::size_t bytes = 0;
-  std::size_t presents = 0;
   int variant = 0;
-  FillScreen(variant);
-  PresentScreen();
-  pty.Drain();
-  for (auto _ : state) {
-    FillScreen(++variant);
-    PresentScreen();
-    state.PauseTiming();
-    bytes += pty.Drain();
-    ++presents;
-    state.ResumeTiming();
-  }
-  ReportBytes(state, bytes, presents);
+  MeasurePresents(state, false, [&] { FillScreen(++variant); });
 }
 BENCHMARK(BM_PresentWholeScreen);
 
 // Nothing changed: the cost of looking, and the bytes of placing the cursor alone.
 void BM_PresentUnchanged(benchmark::State& state) {
-  PtyScreen pty;
-  if (!pty.ok()) return state.SkipWithError("no curses screen on a pseudo-terminal");
-  ResetConsole();
-  FillScreen(0);
-  PresentScreen();
-  pty.Drain();
-  std::size_t bytes = 0;
-  std::size_t presents = 0;
-  for (auto _ : state) {
-    PresentScreen();
-    state.PauseTiming();
-    bytes += pty.Drain();
-    ++presents;
-    state.ResumeTiming();
-  }
-  ReportBytes(state, bytes, presents);
+  MeasurePresents(state, false, [] {});
 }
 BENCHMARK(BM_PresentUnchanged);
 

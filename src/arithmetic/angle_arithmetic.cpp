@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "arithmetic/angle_io.h"
-#include "arithmetic/keyboard_line.h"
+#include "dialog/keyboard_line.h"
 #include "dialog/dialog_window.h"
 #include "dialog/fault.h"
 #include "platform/console.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "arithmetic/integer_helpers.h"
-#include "arithmetic/keyboard_line.h"
+#include "dialog/keyboard_line.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "dialog/fault.h"

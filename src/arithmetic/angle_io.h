@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "arithmetic/keyboard_line.h"
+#include "dialog/keyboard_line.h"
 
 namespace veldor {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "arithmetic/keyboard_line.h"
+#include "dialog/keyboard_line.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "platform/console.h"

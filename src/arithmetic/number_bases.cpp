@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "arithmetic/keyboard_line.h"
+#include "dialog/keyboard_line.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "dialog/fault.h"

@@ -2,43 +2,24 @@
 
 #include <optional>
 
-#include "dialog/fault.h"
+#include "dialog/keyboard_line.h"
 #include "dialog/number_text.h"
 #include "platform/console.h"
 #include "platform/line_input.h"
 
 namespace veldor {
-namespace {
-
-bool Separator(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-// The first run of characters on the next line that holds one, cut to max characters.
-std::string ReadNumberRun(std::size_t max) {
-  for (;;) {
-    const std::string line = ReadLine();
-    std::size_t start = 0;
-    while (start < line.size() && Separator(line[start])) ++start;
-    if (start == line.size()) continue;
-    std::size_t end = start;
-    while (end < line.size() && !Separator(line[end])) ++end;
-    return line.substr(start, std::min(end - start, max));
-  }
-}
-
-}  // namespace
 
 std::string ReadAnswer(std::size_t max) { return ReadLine().substr(0, max); }
 
+// Each read starts on a fresh line and drops what is left of it.
 Real ReadReal() {
-  const std::optional<double> value = ParseRealNumber(ReadNumberRun(64));
-  if (!value) ThrowFault(kFaultBadNumber);
-  return Real(*value);
+  KeyboardLine line;
+  return ReadRealFrom(line);
 }
 
 std::int32_t ReadInteger() {
-  const std::optional<std::int32_t> value = ParseIntegerNumber(ReadNumberRun(32));
-  if (!value) ThrowFault(kFaultBadNumber);
-  return *value;
+  KeyboardLine line;
+  return ReadIntegerFrom(line);
 }
 
 Real TextToReal(std::string_view text) {

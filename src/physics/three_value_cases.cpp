@@ -1,6 +1,6 @@
 #include "physics/three_value_cases.h"
 
-#include "arithmetic/keyboard_line.h"
+#include "dialog/keyboard_line.h"
 #include "platform/console.h"
 
 namespace veldor {

@@ -2,6 +2,7 @@
 // line ends before its number and leaves the rest of the line for the next read, so
 // "20 4 12" answers three reads and an empty line makes a read wait for the next one.
 // A calculator keeps one KeyboardLine while it asks; dropping it discards the rest.
+// ReadReal and ReadInteger are the one-number form: a fresh line, its rest dropped.
 #pragma once
 
 #include <cstdint>

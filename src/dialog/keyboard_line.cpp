@@ -1,4 +1,4 @@
-#include "arithmetic/keyboard_line.h"
+#include "dialog/keyboard_line.h"
 
 #include <algorithm>
 #include <optional>
