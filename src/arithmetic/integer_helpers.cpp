@@ -1,6 +1,7 @@
 #include "arithmetic/integer_helpers.h"
 
 #include <numeric>
+#include <vector>
 
 #include "dialog/fault.h"
 #include "platform/console.h"
@@ -13,16 +14,32 @@ std::uint64_t Magnitude(std::int64_t n) {
   return n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
 }
 
-// The smallest divisor of n >= 2 from `from` upward, by trial division up to the square root;
-// n itself when there is none below it.
-std::uint32_t SmallestDivisor(std::uint32_t n, std::uint32_t from) {
-  if (from <= 2) {
-    if (n % 2 == 0) return 2;
-    from = 3;
-  }
-  if (from % 2 == 0) ++from;
-  for (std::uint64_t d = from; d * d <= n; d += 2) {
-    if (n % d == 0) return static_cast<std::uint32_t>(d);
+// The primes below 2^16, enough to find a divisor of every 32-bit number by trial division
+// up to its square root. Made once, on first use.
+const std::vector<std::uint32_t>& SmallPrimes() {
+  static const std::vector<std::uint32_t> primes = [] {
+    constexpr std::uint32_t kLimit = 1u << 16;
+    std::vector<bool> composite(kLimit, false);
+    std::vector<std::uint32_t> found;
+    for (std::uint32_t p = 2; p < kLimit; ++p) {
+      if (composite[p]) continue;
+      found.push_back(p);
+      for (std::uint32_t m = p * p; m < kLimit; m += p) composite[m] = true;
+    }
+    return found;
+  }();
+  return primes;
+}
+
+// The smallest divisor >= 2 of n >= 2, trying the primes from index `from` on up to the
+// square root (the caller knows no smaller prime divides n); n itself when there is none.
+// `from` is left at the divisor's index.
+std::uint32_t SmallestDivisor(std::uint32_t n, std::size_t& from) {
+  const std::vector<std::uint32_t>& primes = SmallPrimes();
+  for (; from < primes.size(); ++from) {
+    const std::uint32_t p = primes[from];
+    if (std::uint64_t{p} * p > n) break;
+    if (n % p == 0) return p;
   }
   return n;
 }
@@ -49,9 +66,10 @@ std::int64_t CheckedDivide(std::int64_t a, std::int64_t b) {
 
 bool IsPrime(std::int32_t n) {
   const std::uint64_t m = Magnitude(n);
-  if (m < 2 || m > UINT32_MAX) return false;
+  if (m < 2) return false;
   const auto value = static_cast<std::uint32_t>(m);
-  return SmallestDivisor(value, 2) == value;
+  std::size_t from = 0;
+  return SmallestDivisor(value, from) == value;
 }
 
 std::string PrimeFactorsText(std::int32_t n) {
@@ -61,9 +79,9 @@ std::string PrimeFactorsText(std::int32_t n) {
   auto rest = static_cast<std::uint32_t>(Magnitude(n));
   // The factors come in ascending order, so the search for the next one may go on from the
   // last one found: no smaller divisor is left.
-  std::uint32_t factor = 2;
+  std::size_t from = 0;
   for (;;) {
-    factor = SmallestDivisor(rest, factor);
+    const std::uint32_t factor = SmallestDivisor(rest, from);
     rest /= factor;
     text += std::to_string(factor);
     if (rest == 1) return text;

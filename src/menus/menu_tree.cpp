@@ -6,12 +6,18 @@
 #include "arithmetic/angle_arithmetic.h"
 #include "arithmetic/angle_conversions.h"
 #include "arithmetic/equations.h"
+#include "arithmetic/fractions.h"
 #include "arithmetic/lcm_gcd.h"
 #include "arithmetic/linear_function.h"
+#include "arithmetic/list_operation.h"
+#include "arithmetic/long_division.h"
+#include "arithmetic/long_multiplication.h"
 #include "arithmetic/mean.h"
 #include "arithmetic/number_bases.h"
 #include "arithmetic/number_sets.h"
 #include "arithmetic/percentages.h"
+#include "arithmetic/power_root.h"
+#include "arithmetic/primes.h"
 #include "arithmetic/roman_numerals.h"
 #include "arithmetic/times_tables.h"
 #include "arithmetic/trig.h"
@@ -162,35 +168,35 @@ const Menu kRovnice{{
 
 // PRVOČÍSLA (depth 3)
 const Menu kPrvocisla{{
-    {" JE ČÍSLO PRVOČÍSLO?"_cp, kWhite, Target(nullptr)},  // PrimeTestCalc
-    {" ROZKLAD ČÍSLA NA PRVOČINITELE "_cp, kWhite, Target(nullptr)},  // PrimeFactorsCalc
-    {" TABULKA PRVOČÍSEL V INTERVALU <A;B> "_cp, kWhite, Target(nullptr)},  // PrimeTableCalc
+    {" JE ČÍSLO PRVOČÍSLO?"_cp, kWhite, Target(PrimeTestCalc)},
+    {" ROZKLAD ČÍSLA NA PRVOČINITELE "_cp, kWhite, Target(PrimeFactorsCalc)},
+    {" TABULKA PRVOČÍSEL V INTERVALU <A;B> "_cp, kWhite, Target(PrimeTableCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
 // ZLOMKY (depth 3)
 const Menu kZlomky{{
-    {" SČÍTÁNÍ ZLOMKŮ"_cp, kWhite, Target(nullptr)},  // FractionArithmeticCalc('+')
-    {" ODČÍTÁNÍ ZLOMKŮ"_cp, kWhite, Target(nullptr)},  // FractionArithmeticCalc('-')
-    {" DĚLENÍ ZLOMKŮ"_cp, kWhite, Target(nullptr)},  // FractionArithmeticCalc(':')
-    {" NÁSOBENÍ ZLOMKŮ"_cp, kWhite, Target(nullptr)},  // FractionArithmeticCalc('*')
-    {" ÚPRAVA ZLOMKU NA ZÁKL. TVAR "_cp, kWhite, Target(nullptr)},  // FractionReduceCalc
-    {" ÚPRAVA ČÍSLA NA ZLOMEK "_cp, kWhite, Target(nullptr)},  // DecimalToFractionCalc
-    {" SMÍŠENÉ ČÍSLO => ZLOMEK "_cp, kWhite, Target(nullptr)},  // MixedToFractionCalc
-    {" ZLOMEK => SMÍŠENÉ ČÍSLO "_cp, kWhite, Target(nullptr)},  // FractionToMixedCalc
+    {" SČÍTÁNÍ ZLOMKŮ"_cp, kWhite, Target([] { FractionArithmeticCalc('+'); })},
+    {" ODČÍTÁNÍ ZLOMKŮ"_cp, kWhite, Target([] { FractionArithmeticCalc('-'); })},
+    {" DĚLENÍ ZLOMKŮ"_cp, kWhite, Target([] { FractionArithmeticCalc(':'); })},
+    {" NÁSOBENÍ ZLOMKŮ"_cp, kWhite, Target([] { FractionArithmeticCalc('*'); })},
+    {" ÚPRAVA ZLOMKU NA ZÁKL. TVAR "_cp, kWhite, Target(FractionReduceCalc)},
+    {" ÚPRAVA ČÍSLA NA ZLOMEK "_cp, kWhite, Target(DecimalToFractionCalc)},
+    {" SMÍŠENÉ ČÍSLO => ZLOMEK "_cp, kWhite, Target(MixedToFractionCalc)},
+    {" ZLOMEK => SMÍŠENÉ ČÍSLO "_cp, kWhite, Target(FractionToMixedCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
 // ZAKLADNÍ POČÍTÁNÍ (depth 3)
 const Menu kZakladniPocitani{{
-    {" SČÍTÁNÍ "_cp, kWhite, Target(nullptr)},  // ListOperation('+')
-    {" ODČÍTÁNÍ "_cp, kWhite, Target(nullptr)},  // ListOperation('-')
-    {" DĚLENÍ "_cp, kWhite, Target(nullptr)},  // ListOperation(':')
-    {" NÁSOBENÍ "_cp, kWhite, Target(nullptr)},  // ListOperation('*')
-    {" MOCNINA "_cp, kWhite, Target(nullptr)},  // PowerCalc
-    {" ODMOCNINA "_cp, kWhite, Target(nullptr)},  // RootCalc
-    {" DĚLENÍ S OCÁSKEM "_cp, kWhite, Target(nullptr)},  // LongDivisionCalc
-    {" NÁSOBENÍ S MEZIVÝPOČTY "_cp, kWhite, Target(nullptr)},  // LongMultiplicationCalc
+    {" SČÍTÁNÍ "_cp, kWhite, Target([] { ListOperation('+'); })},
+    {" ODČÍTÁNÍ "_cp, kWhite, Target([] { ListOperation('-'); })},
+    {" DĚLENÍ "_cp, kWhite, Target([] { ListOperation(':'); })},
+    {" NÁSOBENÍ "_cp, kWhite, Target([] { ListOperation('*'); })},
+    {" MOCNINA "_cp, kWhite, Target(PowerCalc)},
+    {" ODMOCNINA "_cp, kWhite, Target(RootCalc)},
+    {" DĚLENÍ S OCÁSKEM "_cp, kWhite, Target(LongDivisionCalc)},
+    {" NÁSOBENÍ S MEZIVÝPOČTY "_cp, kWhite, Target(LongMultiplicationCalc)},
     {" ZPĚT   "_cp, kRed, Leave()},
 }};
 
