@@ -53,7 +53,8 @@ void PrimeTableCalc() {
   OpenCalculatorDialog(5, 12, 75, 14);
   WriteLn(kTableHeading);
   // A and B are 16-bit values: larger answers are asked again like any other out of range.
-  const std::int32_t a = AskInRange(kAskA, 1, kLargest16);
+  // A stops one short of the largest, so that some B above it is always possible.
+  const std::int32_t a = AskInRange(kAskA, 1, kLargest16 - 1);
   const std::int32_t b = AskInRange(kAskB, a + 1, kLargest16);
   CloseWindow();
   OpenWindow(5, 10, 75, 15);

@@ -72,6 +72,8 @@ TEST_F(PrimesTest, TableOfAShortInterval) {
       {"2\n3\n", " 2 3"},
       {"8\n10\n", ""},
       {"0\n70000\n5\n5\n4\n40000\n7\n", " 5 7"},  // out of range and too large: asked again
+      // A at the top of the 16-bit range would leave no B to accept: asked again.
+      {"32767\n32766\n32767\n", ""},
   };
   for (const Table& c : cases) {
     SCOPED_TRACE(c.typed);
