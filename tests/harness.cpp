@@ -7,22 +7,13 @@
 #include "platform/code_page.h"
 #include "platform/console.h"
 #include "platform/exit.h"
-#include "platform/line_input.h"
-#include "platform/speaker.h"
-#include "screen/keys.h"
-#include "screen/tones.h"
+#include "screen/scripted_start.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
 
 void ScreenTest::SetUp() {
-  ResetConsole();
-  ResetLineInput();
-  ScreenInit();
-  LastKey = 0;
-  SoundEnabled = false;
-  ResetSpeaker();
-  SetBackend(&keys_);
+  StartScripted(keys_);
   SetExitHandler([](int code) { throw ProgramEnded{code}; });
 }
 

@@ -8,6 +8,8 @@
 #include "platform/exit.h"
 #include "platform/files.h"
 #include "platform/terminal.h"
+#include "platform/text_output.h"
+#include "shell/command_line.h"
 #include "shell/startup.h"
 
 namespace {
@@ -22,7 +24,17 @@ std::string ProgramDirectory(const char* argv0) {
 
 }  // namespace
 
-int main(int /*argc*/, char** argv) {
+int main(int argc, char** argv) {
+  switch (veldor::ReadCommandLine(argc, argv)) {
+    case veldor::CommandLineAction::kShowHelp:
+      veldor::PrintText(stdout, veldor::HelpText());
+      return 0;
+    case veldor::CommandLineAction::kShowVersion:
+      veldor::PrintText(stdout, veldor::VersionText());
+      return 0;
+    case veldor::CommandLineAction::kRunProgram:
+      break;
+  }
   veldor::SetProgramDirectory(ProgramDirectory(argv[0]));
   std::string error;
   if (!veldor::StartTerminal(error)) {
