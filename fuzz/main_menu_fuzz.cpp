@@ -5,7 +5,8 @@
 //   - the program ends only by returning from MainMenu (Esc or KONEC!) or by running out of
 //     keys while it waits for one; ending through ProgramExit, a fault that escapes, or any
 //     other exception is a finding;
-//   - after a return, every window is closed and the menu list is empty.
+//   - after a return, every window is closed and the menu list is empty; while it waits,
+//     no more windows are open than the deepest nesting.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +30,8 @@
 #include "screen/window_stack.h"
 
 namespace {
+
+constexpr int kDeepestNesting = 3;
 
 struct Ended {
   int code;
@@ -179,7 +182,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     veldor::MainMenu();
     returned = true;
   } catch (const veldor::KeyScriptExhausted&) {
-    // Waiting for a key that never comes: windows may be open; the next run starts afresh.
+    // Waiting for a key that never comes: windows may be open, but no more than the deepest
+    // nesting (a calculator's window, a second window of its own, a message box); more
+    // means a routine returned without closing its windows. The next run starts afresh.
+    if (veldor::Windows().depth > kDeepestNesting) Finding("windows pile up", veldor::Windows().depth);
   } catch (const Ended& ended) {
     Finding("the program ended other than through the menu", ended.code);
   } catch (const veldor::Fault& fault) {
