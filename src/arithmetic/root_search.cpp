@@ -59,7 +59,6 @@ class Wide {
     }
     return std::strong_ordering::equal;
   }
-  friend bool operator==(const Wide& a, const Wide& b) = default;
 
  private:
   static constexpr int kLimbs = 12;
