@@ -88,7 +88,7 @@ void BM_DialogStartToMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_DialogStartToMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Bytes: the splash with the main menu, one Down, the circle dialog opened and closed, and
+// Bytes: the splash with the main menu, one Down, a submenu opened and closed, the circle dialog opened and closed, and
 // the peak memory of the session (menus, a calculator, a viewer) before the farewell.
 void BM_VeldorSessionBytes(benchmark::State& state) {
   for (auto _ : state) {
@@ -102,6 +102,19 @@ void BM_VeldorSessionBytes(benchmark::State& state) {
     const std::size_t move = terminal.BytesReceived() - splash;
     terminal.Press(VTERM_KEY_UP);
     PumpPast(terminal, splash + move);
+
+    // MATEMATIKA opened and left again through its ZPĚT.
+    const std::size_t before_submenu = terminal.BytesReceived();
+    terminal.Send("\r");
+    PumpUntil(terminal, "ARITMETIKA");
+    terminal.Settle();
+    const std::size_t submenu_open = terminal.BytesReceived() - before_submenu;
+    terminal.Press(VTERM_KEY_UP);
+    terminal.Settle();
+    const std::size_t before_back = terminal.BytesReceived();
+    terminal.Send("\r");
+    PumpPast(terminal, before_back);
+    const std::size_t submenu_close = terminal.BytesReceived() - before_back;
 
     GoToEntry(terminal, Leaf{{0, 1, 2}, 5, "", ""});
     const std::size_t at_entry = terminal.BytesReceived();
@@ -131,6 +144,8 @@ void BM_VeldorSessionBytes(benchmark::State& state) {
 
     state.counters["splash_bytes"] = static_cast<double>(splash);
     state.counters["menu_move_bytes"] = static_cast<double>(move);
+    state.counters["submenu_open_bytes"] = static_cast<double>(submenu_open);
+    state.counters["submenu_close_bytes"] = static_cast<double>(submenu_close);
     state.counters["dialog_open_bytes"] = static_cast<double>(open);
     state.counters["dialog_close_bytes"] = static_cast<double>(close);
     state.counters["peak_memory_kB"] = static_cast<double>(peak);
