@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "dialog/run_target.h"
 #include "harness.h"
@@ -52,6 +53,21 @@ inline std::string FaultMessage(const std::function<void()>& calc) {
   std::string message = TrimmedPart(20, 5, 75);
   CloseAllWindows();
   return message;
+}
+
+struct FaultCase {
+  std::function<void()> calc;
+  std::string keys;
+  std::string message;  // of the box the menu shows for the fault
+};
+
+// Each case typed into its calculator leads to the message box with its message.
+inline void ExpectFaults(ScreenTest& test, const std::vector<FaultCase>& cases) {
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    test.Type(c.keys);
+    EXPECT_EQ(FaultMessage(c.calc), c.message);
+  }
 }
 
 }  // namespace veldor

@@ -99,11 +99,7 @@ TEST_F(AngleConversionsTest, DecimalToDms) {
 }
 
 TEST_F(AngleConversionsTest, Faults) {
-  const struct {
-    void (*calc)();
-    const char* keys;
-    const char* message;
-  } cases[] = {
+  ExpectFaults(*this, {
       {RadiansToDegreesCalc, "1,5\n", "Chyba v zadání"},
       {RadiansToDegreesCalc, "1000\n", "Výsledek je mimo rozsah"},  // 57276° leaves 16 bits
       {RadiansToDegreesCalc, "1e9\n", "Chyba v zadání"},            // beyond 32 bits: 207
@@ -112,12 +108,7 @@ TEST_F(AngleConversionsTest, Faults) {
       {DmsToDecimalCalc, "1 2 3x\n", "Chyba v zadání"},
       {DegreesToRadiansCalc, "32768\n", "Chyba v zadání"},  // does not fit 16 bits
       {DegreesToRadiansCalc, "9.5\n", "Chyba v zadání"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.keys);
-    Type(c.keys);
-    EXPECT_EQ(FaultMessage(c.calc), c.message);
-  }
+  });
 }
 
 }  // namespace

@@ -111,22 +111,13 @@ TEST_F(LcmGcdTest, CountsAndNumbersOutsideTheirRangeAreAskedAgain) {
 }
 
 TEST_F(LcmGcdTest, Faults) {
-  const struct {
-    void (*calc)();
-    const char* keys;
-    const char* message;
-  } cases[] = {
+  ExpectFaults(*this, {
       // The common multiple 2147483647 · 2147483646 cannot be shown in 32 bits.
       {LcmCalc, "2\n2147483647\n2147483646\n", "Výsledek je mimo rozsah"},
       {LcmCalc, "5\n65536\n65537\n3\n5\n7\n", "Výsledek je mimo rozsah"},
       {GcdCalc, "2\n12\n1.5\n", "Chyba v zadání"},
       {LcmCalc, "2\n2147483648\n", "Chyba v zadání"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.keys);
-    Type(c.keys);
-    EXPECT_EQ(FaultMessage(c.calc), c.message);
-  }
+  });
 }
 
 // The fast searches against the counting ones, through the dialog, on random numbers

@@ -49,19 +49,10 @@ TEST_F(PercentagesTest, ZeroAndNegativeValuesAreAskedAgain) {
 }
 
 TEST_F(PercentagesTest, Faults) {
-  const struct {
-    void (*calc)();
-    const char* keys;
-    const char* message;
-  } cases[] = {
+  ExpectFaults(*this, {
       {PercentRateCalc, "20,5\n", "Chyba v zadání"},
       {PercentBaseCalc, "1e-30\n1e30\n", "Výsledek je mimo rozsah"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.keys);
-    Type(c.keys);
-    EXPECT_EQ(FaultMessage(c.calc), c.message);
-  }
+  });
 }
 
 }  // namespace

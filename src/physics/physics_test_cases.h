@@ -22,12 +22,6 @@ struct ResultCase {
   std::string result_row;
 };
 
-struct FaultCase {
-  Calc calc;
-  std::string keys;
-  std::string message;  // of the box the menu shows for the fault
-};
-
 // The window's text rows 11..15, from the top.
 inline std::vector<std::string> DialogRows() {
   std::vector<std::string> rows;
@@ -66,13 +60,7 @@ class PhysicsDialogTest : public ScreenTest {
   }
 
   // Faults go through the menu's fault path: its box, then every window closed.
-  void ExpectFaults(const std::vector<FaultCase>& cases) {
-    for (const FaultCase& c : cases) {
-      SCOPED_TRACE(c.keys);
-      Type(c.keys);
-      EXPECT_EQ(FaultMessage(c.calc), c.message);
-    }
-  }
+  void ExpectFaults(const std::vector<FaultCase>& cases) { veldor::ExpectFaults(*this, cases); }
 
   // The keys typed lead to a message box; whichever key closes it is left in LastKey for
   // the menus (Esc ends the program, Tab goes back to the main menu), and the dialog has
