@@ -185,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // Waiting for a key that never comes: windows may be open, but no more than the deepest
     // nesting (a calculator's window, a second window of its own, a message box); more
     // means a routine returned without closing its windows. The next run starts afresh.
-    if (veldor::Windows().depth > kDeepestNesting) Finding("windows pile up", veldor::Windows().depth);
+    if (veldor::WindowDepth() > kDeepestNesting) Finding("windows pile up", veldor::WindowDepth());
   } catch (const Ended& ended) {
     Finding("the program ended other than through the menu", ended.code);
   } catch (const veldor::Fault& fault) {
@@ -194,7 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Finding("an exception escaped the menu");
   }
   if (returned) {
-    if (veldor::Windows().depth != 0) Finding("windows left open", veldor::Windows().depth);
+    if (veldor::WindowDepth() != 0) Finding("windows left open", veldor::WindowDepth());
     if (veldor::MenuList().count != 0) Finding("the menu list is not empty", veldor::MenuList().count);
   }
   veldor::SetBackend(nullptr);

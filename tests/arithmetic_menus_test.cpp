@@ -36,7 +36,7 @@ TEST_F(ArithmeticMenusTest, EachMenuReachesItsCalculatorsAndComesBack) {
     SCOPED_TRACE(walk.to_entry);
     const ScreenImage menu = ScreenAfter(walk.to_entry);
     ScreenAfter(walk.to_entry + "\n" + walk.dialog);
-    EXPECT_GE(Windows().depth, 1);
+    EXPECT_GE(WindowDepth(), 1);
     EXPECT_NE(Row(walk.row).find(walk.shows), std::string::npos) << ScreenText();
     EXPECT_TRUE(ScreenAfter(walk.to_entry + "\n" + walk.dialog + "x") == menu) << ScreenText();
   }

@@ -16,11 +16,6 @@ namespace veldor {
 // Runs the calculator up to the key wait that finds no key.
 inline void RunToWait(const std::function<void()>& calc) { EXPECT_THROW(calc(), KeyScriptExhausted); }
 
-// Closes every window the probe left open, for the next case of a table.
-inline void CloseAllWindows() {
-  while (Windows().depth > 0) CloseWindow();
-}
-
 // Columns from..to of a screen row, blanks cut at both ends.
 inline std::string TrimmedPart(int row, int from, int to) {
   std::string text = ScreenTest::RowPart(row, from, to);
@@ -51,7 +46,7 @@ inline std::string LastDialogRow(int first = 11, int last = 15) {
 inline std::string FaultMessage(const std::function<void()>& calc) {
   EXPECT_THROW(RunTarget(calc), KeyScriptExhausted);
   std::string message = TrimmedPart(20, 5, 75);
-  CloseAllWindows();
+  CloseWindowsTo(0);
   return message;
 }
 

@@ -40,7 +40,7 @@ TEST_F(GeometryMenusTest, EachMenuReachesItsCalculatorAndComesBack) {
     SCOPED_TRACE(walk.to_entry);
     const ScreenImage menu = ScreenAfter(walk.to_entry);
     ScreenAfter(walk.to_entry + "\n" + walk.dialog);
-    EXPECT_EQ(Windows().depth, 1);  // the dialog, over the menus
+    EXPECT_EQ(WindowDepth(), 1);  // the dialog, over the menus
     EXPECT_EQ(DialogRow(15), walk.result) << ScreenText();
     EXPECT_TRUE(ScreenAfter(walk.to_entry + "\n" + walk.dialog + "x") == menu) << ScreenText();
   }

@@ -20,7 +20,7 @@ void ScreenTest::SetUp() {
 void ScreenTest::TearDown() {
   SetBackend(nullptr);
   SetExitHandler(nullptr);
-  while (Windows().depth > 0) CloseWindow();
+  CloseWindowsTo(0);
 }
 
 std::string ScreenTest::RowPart(int row, int from, int to) {

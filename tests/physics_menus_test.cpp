@@ -55,7 +55,7 @@ TEST_F(PhysicsMenusTest, EachMenuReachesItsCalculatorAndComesBack) {
     SCOPED_TRACE(walk.to_entry);
     const ScreenImage menu = ScreenAfter(walk.to_entry);
     ScreenAfter(walk.to_entry + "\n" + walk.dialog);
-    EXPECT_EQ(Windows().depth, 1);  // the dialog, over the menus
+    EXPECT_EQ(WindowDepth(), 1);  // the dialog, over the menus
     EXPECT_EQ(ResultRow(), walk.result) << ScreenText();
     EXPECT_TRUE(ScreenAfter(walk.to_entry + "\n" + walk.dialog + "x") == menu) << ScreenText();
   }
@@ -70,7 +70,7 @@ TEST_F(PhysicsMenusTest, TheKeyThatClosesAMessageBoxActsOnTheMenus) {
     SCOPED_TRACE(to_entry + dialog);
     const ScreenImage menu = ScreenAfter(to_entry);
     ScreenAfter(to_entry + "\n" + dialog);
-    EXPECT_EQ(Windows().depth, 2) << ScreenText();  // the dialog and its box
+    EXPECT_EQ(WindowDepth(), 2) << ScreenText();  // the dialog and its box
     EXPECT_TRUE(ScreenAfter(to_entry + "\n" + dialog + "q") == menu) << ScreenText();
     EXPECT_TRUE(ScreenAfter(to_entry + "\n" + dialog + "{Tab}") == main_menu) << ScreenText();
     EXPECT_EQ(MenuList().count, 4);

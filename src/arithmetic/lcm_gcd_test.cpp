@@ -78,7 +78,7 @@ TEST_F(LcmGcdTest, ResultRows) {
     Type(Keys(c.numbers));
     RunToWait(c.calc);
     EXPECT_EQ(DialogRow(11 + static_cast<int>(c.numbers.size())), c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(LcmGcdTest, CountsAndNumbersOutsideTheirRangeAreAskedAgain) {
   EXPECT_EQ(DialogRow(14), " Zadejte číslo A : 0");
   EXPECT_EQ(DialogRow(15), " Zadejte číslo A : -4");
   EXPECT_EQ(DialogRow(16), " Zadejte číslo A :");
-  CloseAllWindows();
+  CloseWindowsTo(0);
   Type("2\n-4\n3\n0\n5\n");
   RunToWait(GcdCalc);
   EXPECT_EQ(DialogRow(11), " 3 = 3");
@@ -132,7 +132,7 @@ TEST_F(LcmGcdTest, LcmAgreesWithCountingOnRandomNumbers) {
     RunToWait(LcmCalc);
     EXPECT_EQ(DialogRow(11 + static_cast<int>(numbers.size())),
               ResultRow(static_cast<std::int32_t>(LcmByCounting(numbers))));
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -146,7 +146,7 @@ TEST_F(LcmGcdTest, GcdAgreesWithCountingOnRandomNumbers) {
     Type(Keys(numbers));
     RunToWait(GcdCalc);
     EXPECT_EQ(DialogRow(11 + static_cast<int>(numbers.size())), ResultRow(GcdByCounting(numbers)));
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

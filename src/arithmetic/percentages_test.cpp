@@ -34,7 +34,7 @@ TEST_F(PercentagesTest, ResultRows) {
     RunToWait(c.calc);
     EXPECT_EQ(DialogRow(11), c.heading);
     EXPECT_EQ(DialogRow(14), c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

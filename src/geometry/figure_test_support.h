@@ -56,7 +56,7 @@ class FigureTest : public ScreenTest {
       SCOPED_TRACE(testing::Message() << "keys: " << c.keys);
       RunUntilKeysRunOut(calc, c.keys);
       EXPECT_EQ(ResultRow(), c.result);
-      while (Windows().depth > 0) CloseWindow();
+      CloseWindowsTo(0);
     }
   }
 
@@ -70,12 +70,12 @@ class FigureTest : public ScreenTest {
     while (!box.empty() && box.back() == ' ') box.pop_back();
     box.erase(0, std::min(box.find_first_not_of(' '), box.size()));
     EXPECT_EQ(box, message);
-    while (Windows().depth > 0) CloseWindow();
+    CloseWindowsTo(0);
 
     Type(keys);
     Type("x");
     RunTarget(calc);
-    EXPECT_EQ(Windows().depth, 0);
+    EXPECT_EQ(WindowDepth(), 0);
     EXPECT_EQ(ScreenText(), before);
     EXPECT_EQ(KeysLeft(), 0u);
   }

@@ -33,12 +33,12 @@ TEST_F(RhombusTest, AnyOtherDiagonalAnswerEndsWithoutAResult) {
     RunUntilKeysRunOut(RhombusCalc, keys);  // waits for the closing key at once
     EXPECT_TRUE(WindowRow(4).starts_with(" 2 úhlopříčky  u1 nebo u2. Zadejte číslo :"));
     EXPECT_EQ(WindowRow(5), "");
-    while (Windows().depth > 0) CloseWindow();
+    CloseWindowsTo(0);
 
     Type(keys);
     Type("x");
     RhombusCalc();
-    EXPECT_EQ(Windows().depth, 0);
+    EXPECT_EQ(WindowDepth(), 0);
     EXPECT_EQ(KeysLeft(), 0u);
   }
 }

@@ -38,7 +38,7 @@ class MainMenuTest : public ScreenTest {
   // The farewell window is on the screen, and no menu is.
   void ExpectFarewellShown() {
     EXPECT_NE(RowPart(6, 13, 67).find("Děkujeme"), std::string::npos) << ScreenText();
-    EXPECT_EQ(Windows().depth, 1);
+    EXPECT_EQ(WindowDepth(), 1);
     EXPECT_EQ(MenuList().count, 0);
   }
 };
@@ -81,7 +81,7 @@ TEST_F(MainMenuTest, EscFromDepthFourEndsThroughTheFarewellScreen) {
   Type(std::string(kToSila) + "{Esc}x");
   MainMenu();
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_EQ(CellAttr(40, 12), 0x0F);
   EXPECT_EQ(ScreenText(), std::string(25, '\n'));
   EXPECT_TRUE(CursorVisible());
@@ -155,7 +155,7 @@ TEST_F(MainMenuTest, FarewellIsLeftOutWithoutItsText) {
   Type("{Esc}");
   MainMenu();
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_EQ(ScreenText(), std::string(25, '\n'));
 }
 

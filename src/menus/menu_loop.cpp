@@ -16,9 +16,10 @@ const MenuEntry& SelectedEntry(const Menu& menu) {
 }
 
 // The menu keeps itself on the screen underneath while the submenu runs, and comes back
-// rebuilt (first entry selected) when the submenu has hidden itself.
+// rebuilt (first entry selected) when the submenu has hidden itself. The screen with the
+// menu on it is kept here, one per open menu, for as long as its submenu runs.
 void OpenSubmenu(const Menu& menu, int depth, const Menu& submenu) {
-  ScreenImage& saved = MenuScreens[static_cast<std::size_t>(depth)];
+  ScreenImage saved;
   SaveScreen(saved);
   MenuHide();
   RestoreScreen(saved);

@@ -73,7 +73,7 @@ TEST_F(TextViewerTest, PagesThroughThePhysicsTable) {
     SCOPED_TRACE(c.keys);
     ShowUntilKeysRunOut(kPhysicsTableViewer, c.keys);
     ExpectPage(kPhysicsTableViewer, lines, c.first, c.last);
-    EXPECT_EQ(Windows().depth, 2);
+    EXPECT_EQ(WindowDepth(), 2);
   }
 }
 
@@ -112,7 +112,7 @@ TEST_F(TextViewerTest, EnterLeavesFromAnyPage) {
     Type(keys);
     ShowTextFile(kPhysicsTableViewer);
     EXPECT_TRUE(ScreenMemory() == before);
-    EXPECT_EQ(Windows().depth, 0);
+    EXPECT_EQ(WindowDepth(), 0);
     EXPECT_EQ(KeysLeft(), 0u);
   }
 }
@@ -124,7 +124,7 @@ TEST_F(TextViewerTest, MissingFileIsAFaultShownOverBothWindows) {
     ShowTextFile(kPhysicsTableViewer);
   } catch (const Fault& thrown) {
     fault = thrown;
-    EXPECT_EQ(Windows().depth, 2);
+    EXPECT_EQ(WindowDepth(), 2);
   }
   EXPECT_EQ(fault.code, kFaultFileMissing);
   EXPECT_EQ(fault.file_name, "TABULKA");
@@ -139,7 +139,7 @@ TEST_F(TextViewerTest, MissingFileIsAFaultShownOverBothWindows) {
   Type("x");
   RunTarget([] { ShowTextFile(kPhysicsTableViewer); });
   EXPECT_TRUE(ScreenMemory() == before);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
 }
 
 TEST_F(TextViewerTest, ALineAsWideAsTheWindowWrapsAndPushesThePageDown) {
@@ -173,7 +173,7 @@ TEST_F(TextViewerTest, OddBytesAndOverlongLinesShowWhatTheyCan) {
   for (int row = 13; row <= 16; ++row) rows += RowPart(row, 8, 71);
   EXPECT_EQ(rows, " " + std::string(255, 'c'));
   EXPECT_EQ(RowPart(17, 8, 71), std::string(64, ' '));
-  EXPECT_EQ(Windows().depth, 2);
+  EXPECT_EQ(WindowDepth(), 2);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class PhysicsDialogTest : public ScreenTest {
       while (row > 11 && DialogRow(row).empty()) --row;
       EXPECT_EQ(DialogRow(row), c.result_row);
       EXPECT_EQ(DialogRow(row - 1), c.prompt_row);
-      CloseAllWindows();
+      CloseWindowsTo(0);
     }
   }
 
@@ -73,7 +73,7 @@ class PhysicsDialogTest : public ScreenTest {
         Type(keys + key);
         calc();
         EXPECT_EQ(KeysLeft(), 0u);
-        EXPECT_EQ(Windows().depth, 0);
+        EXPECT_EQ(WindowDepth(), 0);
         EXPECT_FALSE(CursorVisible());
         const KeyCode expected = std::string(key) == "{Esc}"   ? kKeyEsc
                                  : std::string(key) == "{Tab}" ? kKeyTab

@@ -21,7 +21,7 @@ TEST_F(MessageBoxTest, CentresTheTextAndRestoresScreenAndColours) {
   EXPECT_EQ(LastKey, kKeyEsc);
   EXPECT_TRUE(ScreenMemory() == before);
   EXPECT_EQ(TextAttr(), attr);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_TRUE(CursorVisible());
 }
 

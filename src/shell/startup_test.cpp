@@ -48,7 +48,7 @@ TEST_F(FontDriverTest, AMissingDriverShowsTheRedRowRingsAndWaitsForEnter) {
   Type("abc\n");
   EXPECT_FALSE(FontDriverCheck());
   EXPECT_EQ(BellCount(), bells + 1);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_EQ(KeysLeft(), 0u);
 }
 
