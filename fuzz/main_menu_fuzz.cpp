@@ -16,17 +16,14 @@
 
 #include "dialog/fault.h"
 #include "menus/main_menu.h"
-#include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "platform/line_input.h"
 #include "platform/scan_codes.h"
 #include "platform/scripted_backend.h"
-#include "platform/speaker.h"
 #include "screen/keys.h"
 #include "screen/menu_list.h"
-#include "screen/tones.h"
+#include "screen/scripted_start.h"
 #include "screen/window_stack.h"
 
 namespace {
@@ -152,17 +149,6 @@ void BuildScript(ScriptReader& in, veldor::ScriptedBackend& keys) {
   }
 }
 
-// Start-up's part: a fresh screen, no windows, an empty menu list, the keyboard given.
-void FreshProgramState(veldor::ScriptedBackend& keys) {
-  veldor::ResetConsole();
-  veldor::ResetLineInput();
-  veldor::ScreenInit();
-  veldor::LastKey = 0;
-  veldor::SoundEnabled = false;
-  veldor::ResetSpeaker();
-  veldor::SetBackend(&keys);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -175,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   veldor::ScriptedBackend keys;
   ScriptReader in(bytes, size);
   BuildScript(in, keys);
-  FreshProgramState(keys);
+  veldor::StartScripted(keys);
 
   bool returned = false;
   try {

@@ -45,7 +45,7 @@ TEST_F(RunTargetTest, AFaultShowsItsBoxThenClosesTheTargetsWindows) {
     SCOPED_TRACE(c.keys);
     Type(c.keys);
     RunTarget(DividingTarget);
-    EXPECT_EQ(LastKey, c.last_key);
+    EXPECT_EQ(LastKey(), c.last_key);
     EXPECT_EQ(WindowDepth(), 0);
     EXPECT_TRUE(ScreenMemory() == before);
     EXPECT_EQ(TextAttr(), attr);
@@ -70,7 +70,7 @@ TEST_F(RunTargetTest, ATargetWithoutFaultIsLeftAlone) {
   Type("6\n3\nxy");
   RunTarget(DividingTarget);
   EXPECT_EQ(WindowDepth(), 0);
-  EXPECT_EQ(LastKey, 0);
+  EXPECT_EQ(LastKey(), 0);
 }
 
 }  // namespace

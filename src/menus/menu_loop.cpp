@@ -40,7 +40,7 @@ void CarryOut(const Menu& menu, int depth) {
 // Looks at LastKey after the key has been handled: after a submenu it is the key that
 // closed the submenu, after a target the key that closed its last message box.
 bool MenuLeft(const Menu& menu, int depth) {
-  switch (LastKey) {
+  switch (LastKey()) {
     case kKeyEsc:
       return true;
     case kKeyTab:
@@ -66,12 +66,12 @@ void RunMenu(const Menu& menu, int depth) {
   ShowMenu(menu, depth);
   do {
     CursorOff();
-    ReadKeyCode(LastKey);
-    if (LastKey == kKeyUp) {
+    ReadKeyCode(LastKey());
+    if (LastKey() == kKeyUp) {
       MenuMove(0);
-    } else if (LastKey == kKeyDown) {
+    } else if (LastKey() == kKeyDown) {
       MenuMove(1);
-    } else if (LastKey == kKeyEnter) {
+    } else if (LastKey() == kKeyEnter) {
       CarryOut(menu, depth);
     }
   } while (!MenuLeft(menu, depth));

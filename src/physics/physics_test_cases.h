@@ -69,7 +69,7 @@ class PhysicsDialogTest : public ScreenTest {
     for (const Calc& calc : calcs) {
       for (const char* key : {"{Esc}", "{Tab}", "q", "\n"}) {
         SCOPED_TRACE(keys + key);
-        LastKey = 0;
+        LastKey() = 0;
         Type(keys + key);
         calc();
         EXPECT_EQ(KeysLeft(), 0u);
@@ -79,7 +79,7 @@ class PhysicsDialogTest : public ScreenTest {
                                  : std::string(key) == "{Tab}" ? kKeyTab
                                  : std::string(key) == "q"     ? KeyCode('q')
                                                                : kKeyEnter;
-        EXPECT_EQ(LastKey, expected);
+        EXPECT_EQ(LastKey(), expected);
       }
     }
   }

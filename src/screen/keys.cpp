@@ -4,6 +4,11 @@
 
 namespace veldor {
 
+KeyCode& LastKey() {
+  static KeyCode key = 0;
+  return key;
+}
+
 void ReadKeyCode(KeyCode& key) {
   key = 0;
   const int c = ReadKey();

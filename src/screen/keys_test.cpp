@@ -51,7 +51,7 @@ TEST_F(KeysTest, AlarmTonesRingOneBellAndNoneWhenSoundIsOff) {
   const int before = BellCount();
   AlarmTones();
   EXPECT_EQ(BellCount(), before);
-  SoundEnabled = true;
+  SoundEnabled() = true;
   AlarmTones();
   EXPECT_EQ(BellCount(), before + 1);
 }

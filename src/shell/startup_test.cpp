@@ -43,7 +43,7 @@ class FontDriverTest : public ScreenTest {
 };
 
 TEST_F(FontDriverTest, AMissingDriverShowsTheRedRowRingsAndWaitsForEnter) {
-  SoundEnabled = true;
+  SoundEnabled() = true;
   const int bells = BellCount();
   Type("abc\n");
   EXPECT_FALSE(FontDriverCheck());
