@@ -2,20 +2,14 @@
 // cascade, and after its closing key the menu is there as it was, its entry still selected.
 #include <string>
 
+#include "dialog_probe.h"
 #include "menu_walk.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
 namespace {
 
-class GeometryMenusTest : public MenuWalkTest {
- protected:
-  static std::string DialogRow(int row) {
-    std::string text = RowPart(row, 5, 75);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-  }
-};
+class GeometryMenusTest : public MenuWalkTest {};
 
 struct Walk {
   std::string to_entry;  // from the main menu to the calculator's entry, selected

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_probe.h"
 #include "menu_walk.h"
 #include "screen/menu_list.h"
 #include "screen/window_stack.h"
@@ -12,18 +13,7 @@
 namespace veldor {
 namespace {
 
-class PhysicsMenusTest : public MenuWalkTest {
- protected:
-  // The lowest row of the dialog window (columns 5–75) that holds text.
-  static std::string ResultRow() {
-    for (int row = 15; row >= 11; --row) {
-      std::string text = RowPart(row, 5, 75);
-      while (!text.empty() && text.back() == ' ') text.pop_back();
-      if (!text.empty()) return text;
-    }
-    return "";
-  }
-};
+class PhysicsMenusTest : public MenuWalkTest {};
 
 struct Walk {
   std::string to_entry;  // from the main menu to the calculator's entry, selected
@@ -56,7 +46,7 @@ TEST_F(PhysicsMenusTest, EachMenuReachesItsCalculatorAndComesBack) {
     const ScreenImage menu = ScreenAfter(walk.to_entry);
     ScreenAfter(walk.to_entry + "\n" + walk.dialog);
     EXPECT_EQ(WindowDepth(), 1);  // the dialog, over the menus
-    EXPECT_EQ(ResultRow(), walk.result) << ScreenText();
+    EXPECT_EQ(LastDialogRow(), walk.result) << ScreenText();
     EXPECT_TRUE(ScreenAfter(walk.to_entry + "\n" + walk.dialog + "x") == menu) << ScreenText();
   }
 }

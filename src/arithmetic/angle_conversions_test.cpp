@@ -8,7 +8,7 @@
 namespace veldor {
 namespace {
 
-class AngleConversionsTest : public ScreenTest {};
+class AngleConversionsTest : public DialogTest {};
 
 TEST_F(AngleConversionsTest, DegreesToAMultipleOfPiAndRadians) {
   const struct {
@@ -99,7 +99,7 @@ TEST_F(AngleConversionsTest, DecimalToDms) {
 }
 
 TEST_F(AngleConversionsTest, Faults) {
-  ExpectFaults(*this, {
+  ExpectFaults({
       {RadiansToDegreesCalc, "1,5\n", "Chyba v zadání"},
       {RadiansToDegreesCalc, "1000\n", "Výsledek je mimo rozsah"},  // 57276° leaves 16 bits
       {RadiansToDegreesCalc, "1e9\n", "Chyba v zadání"},            // beyond 32 bits: 207

@@ -13,7 +13,7 @@
 namespace veldor {
 namespace {
 
-class LcmGcdTest : public ScreenTest {
+class LcmGcdTest : public DialogTest {
  protected:
   // The keys that answer the count and the numbers.
   static std::string Keys(const std::vector<std::int32_t>& numbers) {
@@ -111,7 +111,7 @@ TEST_F(LcmGcdTest, CountsAndNumbersOutsideTheirRangeAreAskedAgain) {
 }
 
 TEST_F(LcmGcdTest, Faults) {
-  ExpectFaults(*this, {
+  ExpectFaults({
       // The common multiple 2147483647 · 2147483646 cannot be shown in 32 bits.
       {LcmCalc, "2\n2147483647\n2147483646\n", "Výsledek je mimo rozsah"},
       {LcmCalc, "5\n65536\n65537\n3\n5\n7\n", "Výsledek je mimo rozsah"},

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "screen/window_stack.h"
 #include "temp_directory.h"
+#include "text_trim.h"
 
 namespace veldor {
 namespace {
@@ -42,11 +43,8 @@ class TextViewerTest : public ScreenTest {
     const int width = viewer.x2 - viewer.x1 + 1;
     for (int row = 0; row < kPageRows; ++row) {
       const int line = first + row;
-      std::string expected = line <= last ? (viewer.leading_blank ? " " : "") + all[line - 1] : "";
-      std::string shown = ScreenTest::RowPart(viewer.y1 + row, viewer.x1, viewer.x2);
-      while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-      while (!expected.empty() && expected.back() == ' ') expected.pop_back();
-      EXPECT_EQ(shown, expected) << "row " << row + 1 << " of " << width;
+      const std::string expected = line <= last ? (viewer.leading_blank ? " " : "") + all[line - 1] : "";
+      EXPECT_EQ(TrimRight(ScreenTest::RowPart(viewer.y1 + row, viewer.x1, viewer.x2)), TrimRight(expected)) << "row " << row + 1 << " of " << width;
     }
   }
 };

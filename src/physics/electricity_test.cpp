@@ -4,13 +4,13 @@
 #include <limits>
 #include <numeric>
 
+#include "dialog_probe.h"
 #include "golden_dialogs.h"
-#include "physics/physics_test_cases.h"
 
 namespace veldor {
 namespace {
 
-class ElectricityTest : public PhysicsDialogTest {};
+class ElectricityTest : public DialogTest {};
 
 TEST_F(ElectricityTest, OhmComputesTheValueMarkedWithAQuestionMark) {
   ExpectResultRows(OhmCalc, {

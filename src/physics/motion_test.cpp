@@ -1,12 +1,12 @@
 #include "physics/motion.h"
 
+#include "dialog_probe.h"
 #include "golden_dialogs.h"
-#include "physics/physics_test_cases.h"
 
 namespace veldor {
 namespace {
 
-class MotionTest : public PhysicsDialogTest {};
+class MotionTest : public DialogTest {};
 
 TEST_F(MotionTest, UniformMotion) {
   ExpectResultRows(UniformMotionCalc,
