@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "harness.h"
 #include "menu_path.h"
+#include "menu_walk.h"
 #include "menus/menu_loop.h"
 #include "menus/menu_tree.h"
 #include "platform/console.h"
@@ -16,26 +16,8 @@
 namespace veldor {
 namespace {
 
-class MainMenuTest : public ScreenTest {
+class MainMenuTest : public MenuWalkTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    SetProgramDirectory(VELDOR_BINARY_DIR);
-  }
-
-  // Runs the program's main loop on the typed keys until the script runs out, so the
-  // screen shows what the pupil sees while the program waits for the next key.
-  void RunUntilKeysRunOut(std::string_view keys) {
-    ScreenTest::SetUp();
-    Type(keys);
-    EXPECT_THROW(MainMenu(), KeyScriptExhausted);
-  }
-
-  ScreenImage ScreenAfter(std::string_view keys) {
-    RunUntilKeysRunOut(keys);
-    return ScreenMemory();
-  }
-
   // The farewell window is on the screen, and no menu is.
   void ExpectFarewellShown() {
     EXPECT_NE(RowPart(6, 13, 67).find("Děkujeme"), std::string::npos) << ScreenText();
