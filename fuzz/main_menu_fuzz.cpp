@@ -184,6 +184,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (veldor::MenuList().count != 0) Finding("the menu list is not empty", veldor::MenuList().count);
   }
   veldor::SetBackend(nullptr);
-  veldor::ScreenInit();
   return 0;
 }
