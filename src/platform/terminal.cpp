@@ -10,6 +10,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -39,6 +40,8 @@ class TerminalBackend final : public Backend {
     while (pending_.empty()) Poll(kPollMilliseconds);
     const int byte = pending_.front();
     pending_.pop_front();
+    // The program ends on it, having written "^C" on its own screen.
+    if (byte == kCtrlBreak) break_read_ = true;
     return byte;
   }
 
@@ -58,7 +61,12 @@ class TerminalBackend final : public Backend {
 
   // Acts on a signal noted by the handlers; safe here, outside any handler.
   void HandleSignals();
-  void ClearKeys() { pending_.clear(); }
+  void ClearKeys() {
+    pending_.clear();
+    break_read_ = false;
+  }
+  // Whether the program has read a Ctrl-Break (and so is ending on it).
+  bool BreakRead() const { return break_read_; }
 
  private:
   // Reads one key (waiting up to the timeout) into the pending bytes.
@@ -66,6 +74,7 @@ class TerminalBackend final : public Backend {
 
   std::deque<int> pending_;
   int failed_reads_ = 0;
+  bool break_read_ = false;
 };
 
 struct TerminalState {
@@ -112,7 +121,7 @@ void TerminalBackend::HandleSignals() {
         if (Active()) StopForShell();
         break;
       default:
-        ProgramExit(128 + signal);
+        SignalExit(signal);
     }
   }
 }
@@ -134,7 +143,7 @@ void TerminalBackend::Poll(int timeout) {
     // a SIGHUP (its input at end of file): end as on a hangup instead of spinning.
     const bool at_once = std::chrono::steady_clock::now() - started < std::chrono::milliseconds(timeout / 2);
     failed_reads_ = timeout > 0 && at_once ? failed_reads_ + 1 : 0;
-    if (failed_reads_ >= kFailedReadsForHangup) ProgramExit(128 + SIGHUP);
+    if (failed_reads_ >= kFailedReadsForHangup) SignalExit(SIGHUP);
     return;
   }
   failed_reads_ = 0;
@@ -156,10 +165,15 @@ void TerminalBackend::Sleep(int milliseconds) {
   while (nanosleep(&left, &left) != 0 && errno == EINTR) HandleSignals();
 }
 
-bool HasCursorAddressing() {
-  const char* cup = tigetstr(const_cast<char*>("cup"));
-  return cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+bool HasCapability(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  return value != nullptr && value != reinterpret_cast<const char*>(-1);
 }
+
+bool HasCursorAddressing() { return HasCapability("cup"); }
+
+// Whether the program draws on a screen of its own, which leaving gives the shell's back.
+bool HasAlternateScreen() { return HasCapability("smcup"); }
 
 void CloseScreen(SCREEN* screen) {
   endwin();
@@ -226,9 +240,19 @@ bool StartTerminal(std::string& error) {
 void StopTerminal() {
   TerminalState& state = State();
   if (!state.screen) return;
+  const bool alternate_screen = HasAlternateScreen();
   if (!state.suspended) {
+    // What the program drew last (at a normal end, the cleared screen) reaches the
+    // terminal: without an alternate screen it is what the shell continues on.
+    PresentScreen();
     curs_set(1);
     endwin();
+  }
+  // The "^C" of a Ctrl-Break went to the program's own screen, which is gone now: the
+  // user sees it on the shell's screen, where a Ctrl-C shows.
+  if (alternate_screen && state.backend.BreakRead()) {
+    std::fputs("^C\r\n", stdout);
+    std::fflush(stdout);
   }
   delscreen(state.screen);
   state.screen = nullptr;
