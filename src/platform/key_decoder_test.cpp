@@ -152,7 +152,7 @@ TEST(KeyDecoder, InvalidUtf8LosesOnlyItsOwnBytes) {
 
 TEST(KeyDecoder, TheTerminalsOwnSequencesComeBeforeTheCommonOnes) {
   const std::vector<KeySequence> terminal_keys = {
-      {"\x1b[H", ExtendedKey(scan::kEnd)},  // the description binds these bytes otherwise
+      {"\x1b[H", ExtendedKey(scan::kEnd)},  // where terminfo binds these bytes to another key
       {"\x1b" "A", ExtendedKey(scan::kUp)},  // as a VT52 sends Up, not Alt+A
       {"\x1bOM", ExtendedKey(scan::kUp)},  // keypad Enter stays Enter
       {"\x1b", ExtendedKey(scan::kF1)},    // a lone ESC stays Esc
