@@ -48,6 +48,35 @@ TEST_F(ListOperationTest, Results) {
   }
 }
 
+// Typed decimals have no exact binary value: 0.3 - 0.2 - 0.1 leaves -2.8e-17 in binary. A sum
+// or difference that is zero in decimals shows a plain zero; a real negative value too small
+// for five decimals keeps its sign.
+TEST_F(ListOperationTest, ZeroAndTinyResults) {
+  struct Case {
+    char operation;
+    const char* typed;
+    const char* result;
+  };
+  const std::vector<Case> cases = {
+      {'-', "0.3 0.2 0.1 0", "0.00000"},
+      {'-', "1 0.9 0.1 0", "0.00000"},
+      {'+', "0.1 0.7 -0.8 0", "0.00000"},
+      {'-', "12345.67 12345.6 0.07 0", "0.00000"},
+      {'-', "1 1.000001 0", "-0.00000"},
+      {'+', "0.000001 -0.000002 0", "-0.00000"},
+      {'+', "-0.000001 0", "-0.00000"},
+      {'*', "-0.000001 0.5 0", "-0.00000"},
+      {'-', "1e-30 2e-30 0", "-0.00000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, c.operation) + " " + c.typed);
+    Type(std::string(c.typed) + "\n");
+    RunToWait([&] { ListOperation(c.operation); });
+    EXPECT_EQ(DialogRow(14), std::string(" Výsledek je : ") + c.result);
+    CloseAllWindows();
+  }
+}
+
 TEST_F(ListOperationTest, NumbersMaySpreadOverSeveralLines) {
   Type("10\n\n  3   2\n1 0\n");
   RunToWait([] { ListOperation('-'); });
