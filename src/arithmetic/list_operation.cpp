@@ -42,7 +42,7 @@ Real Apply(char operation, Real result, Real x) {
 class CancellationBound {
  public:
   void Add(Real number) { magnitudes_ += std::fabs(number.value()); }
-  bool Holds(Real result) const {
+  bool Covers(Real result) const {
     return std::fabs(result.value()) <= std::numeric_limits<double>::epsilon() * magnitudes_;
   }
 
@@ -74,7 +74,7 @@ void ListOperation(char operation) {
       bound.Add(result);
     }
   }
-  if (IsSumOrDifference(operation) && bound.Holds(result)) result = 0;
+  if (IsSumOrDifference(operation) && bound.Covers(result)) result = 0;
   Write(kResult);
   WriteFixed(result, 1, 5);
   FinishCalculatorDialog();
