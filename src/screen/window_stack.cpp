@@ -1,9 +1,7 @@
 #include "screen/window_stack.h"
 
-#include <new>
 #include <vector>
 
-#include "platform/exit.h"
 #include "screen/menu_list.h"
 
 namespace veldor {
@@ -98,13 +96,9 @@ void DrawFrame(int x1, int y1, int x2, int y2) {
 void OpenWindow(int x1, int y1, int x2, int y2) {
   SetTextWindow(1, 1, kScreenWidth, kScreenHeight);
   CursorOff();
-  std::vector<WindowRecord>& stack = Stack();
-  try {
-    stack.push_back({ScreenMemory(), static_cast<std::uint8_t>(x1), static_cast<std::uint8_t>(y1),
+  // No memory for it is the run-time error 203, as for every allocation (StopOnOutOfMemory).
+  Stack().push_back({ScreenMemory(), static_cast<std::uint8_t>(x1), static_cast<std::uint8_t>(y1),
                      static_cast<std::uint8_t>(x2), static_cast<std::uint8_t>(y2)});
-  } catch (const std::bad_alloc&) {
-    RuntimeErrorExit(203);
-  }
   DrawFrame(x1, y1, x2, y2);
   SetTextWindow(x1, y1, x2, y2);
   ClearWindow();

@@ -192,7 +192,7 @@ TEST(LeavesE2E, UnitConversions) { WalkAll(kUnitConversionsLeaves); }
 const std::vector<Leaf> kTextsAndAboutLeaves = {
     {kFyzikaOstatni, "TABULKA VELIČIN", "", "ZÁKLADNÍ VELIČINY A JEDNOTKY SOUSTAVY SI", kEnter},
     {kFyzika, "KOMENTÁŘ", "", "KOMENTÁŘ K FYZIKÁLNÍM VÝPOČTŮM", kEnter},
-    {kHelp, "O PROGRAMU", "", " Autoři: Tým VELDOR"},
+    {kHelp, "O PROGRAMU", "", " Tým VELDOR => veldor@example.org"},
     {kHelp, "EULA", "", "LICENČNÍ PODMÍNKY PROGRAMU VELDOR", kEnter},
 };
 TEST(LeavesE2E, TextsAndAbout) { WalkAll(kTextsAndAboutLeaves); }
