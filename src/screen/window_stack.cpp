@@ -52,7 +52,9 @@ void ShadowCell(int column, int row) {
 void ScreenInit() {
   ShadowEnabled = true;
   MenuReset();
-  Stack().clear();
+  // The memory goes back too, so that the first window after a start allocates as it does in
+  // a fresh program.
+  std::vector<WindowRecord>().swap(Stack());
 }
 
 void SaveScreen(ScreenImage& image) { image = ScreenMemory(); }
