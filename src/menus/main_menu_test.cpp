@@ -1,13 +1,13 @@
 #include "menus/main_menu.h"
 
 #include <string>
+#include <vector>
 
 #include "menu_path.h"
 #include "menu_walk.h"
 #include "menus/menu_loop.h"
 #include "menus/menu_tree.h"
 #include "platform/console.h"
-#include "platform/files.h"
 #include "screen/keys.h"
 #include "screen/menu_list.h"
 #include "screen/window_stack.h"
@@ -59,8 +59,7 @@ TEST_F(MainMenuTest, EscFromDepthFourEndsThroughTheFarewellScreen) {
   RunUntilKeysRunOut(IntoSila() + "{Esc}");
   ExpectFarewellShown();
 
-  ScreenTest::SetUp();
-  SetProgramDirectory(VELDOR_BINARY_DIR);
+  SetUp();
   Type(IntoSila() + "{Esc}x");
   MainMenu();
   EXPECT_EQ(KeysLeft(), 0u);
@@ -71,7 +70,7 @@ TEST_F(MainMenuTest, EscFromDepthFourEndsThroughTheFarewellScreen) {
 }
 
 TEST_F(MainMenuTest, KonecAndEscInTheMainMenuShowTheFarewell) {
-  for (const std::string& keys : {std::string("{Up}\n"), std::string("{Esc}"), KeysTo({"KONEC!"}) + "\n"}) {
+  for (const std::string& keys : std::vector<std::string>{"{Up}\n", "{Esc}", KeysTo({"KONEC!"}) + "\n"}) {
     SCOPED_TRACE(keys);
     RunUntilKeysRunOut(keys);
     ExpectFarewellShown();
