@@ -1,4 +1,4 @@
-#include "platform/terminal_screen.h"
+#include "platform/terminal/presenter.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
@@ -10,7 +10,7 @@
 
 #include "platform/code_page.h"
 #include "platform/console.h"
-#include "platform/terminal_colours.h"
+#include "platform/terminal/colours.h"
 
 namespace veldor {
 namespace {

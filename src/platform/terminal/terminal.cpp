@@ -1,9 +1,11 @@
-#include "platform/terminal.h"
+// The terminal host: presents the screen memory on the terminal through curses and reads
+// the keyboard, translating keys to what the PC keyboard delivers. Every way out (normal
+// end, Ctrl-C, SIGTERM, SIGHUP, a fatal error) gives the terminal back as it was.
+#include "platform/host.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <term.h>
-#include <langinfo.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +13,6 @@
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <deque>
 #include <exception>
@@ -19,9 +20,10 @@
 #include "platform/backend.h"
 #include "platform/exit.h"
 #include "platform/keyboard.h"
-#include "platform/signals.h"
-#include "platform/terminal_keys.h"
-#include "platform/terminal_screen.h"
+#include "platform/terminal/keys.h"
+#include "platform/terminal/presenter.h"
+#include "platform/terminal/signals.h"
+#include "platform/terminal/text_output.h"
 
 namespace veldor {
 namespace {
@@ -40,11 +42,6 @@ class TerminalBackend final : public Backend {
     const int byte = pending_.front();
     pending_.pop_front();
     return byte;
-  }
-
-  bool KeyPressed() override {
-    if (pending_.empty()) Poll(0);
-    return !pending_.empty();
   }
 
   void DiscardKeys() override {
@@ -161,15 +158,17 @@ bool HasCursorAddressing() {
   return cup != nullptr && cup != reinterpret_cast<const char*>(-1);
 }
 
-void CloseScreen(SCREEN* screen) {
-  endwin();
+// The last steps of every way out: curses ended (unless a suspension ended it already), its
+// screen freed, the signals given back their default handling.
+void CloseScreen(SCREEN* screen, bool ended) {
+  if (!ended) endwin();
   delscreen(screen);
   RestoreSignalHandlers();
 }
 
 }  // namespace
 
-bool StartTerminal(std::string& error) {
+bool StartHost(std::string& error) {
   TerminalState& state = State();
   if (state.screen) return true;
   if (!::isatty(STDIN_FILENO)) {
@@ -181,7 +180,7 @@ bool StartTerminal(std::string& error) {
     return false;
   }
   std::setlocale(LC_ALL, "");
-  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const bool utf8 = LocaleIsUtf8();
   const char* term = std::getenv("TERM");
   const std::string term_name = term && *term ? term : "(nenastaven)";
 
@@ -195,7 +194,7 @@ bool StartTerminal(std::string& error) {
   }
   set_term(screen);
   if (!HasCursorAddressing()) {
-    CloseScreen(screen);
+    CloseScreen(screen, false);
     error = "terminál typu " + term_name + " neumí umístit kurzor";
     return false;
   }
@@ -213,7 +212,7 @@ bool StartTerminal(std::string& error) {
   state.suspended = false;
   state.backend.ClearKeys();
   SetBackend(&state.backend);
-  SetExitCleanup(StopTerminal);
+  SetExitCleanup(StopHost);
   // An escaping exception still gives the terminal back before the program aborts.
   static const std::terminate_handler previous = std::set_terminate([] {
     RunExitCleanup();
@@ -223,28 +222,24 @@ bool StartTerminal(std::string& error) {
   return true;
 }
 
-void StopTerminal() {
+void StopHost() {
   TerminalState& state = State();
   if (!state.screen) return;
-  if (!state.suspended) {
-    curs_set(1);
-    endwin();
-  }
-  delscreen(state.screen);
+  if (!state.suspended) curs_set(1);
+  CloseScreen(state.screen, state.suspended);
   state.screen = nullptr;
   state.suspended = false;
-  RestoreSignalHandlers();
   SetBackend(nullptr);
 }
 
-void SuspendTerminal() {
+void SuspendHost() {
   if (!Active()) return;
   def_prog_mode();
   endwin();
   State().suspended = true;
 }
 
-void ResumeTerminal() {
+void ResumeHost() {
   TerminalState& state = State();
   if (!state.screen || !state.suspended) return;
   state.suspended = false;
