@@ -19,6 +19,7 @@
 
 #include "platform/backend.h"
 #include "platform/exit.h"
+#include "platform/key_decoder.h"
 #include "platform/keyboard.h"
 #include "platform/terminal/keys.h"
 #include "platform/terminal/presenter.h"
@@ -46,6 +47,7 @@ class TerminalBackend final : public Backend {
 
   void DiscardKeys() override {
     pending_.clear();
+    decoder_.Reset();
     flushinp();
   }
 
@@ -55,13 +57,18 @@ class TerminalBackend final : public Backend {
 
   // Acts on a signal noted by the handlers; safe here, outside any handler.
   void HandleSignals();
-  void ClearKeys() { pending_.clear(); }
+  // Starts reading keys afresh, with the terminal's character set and key sequences.
+  void StartKeys(bool utf8) {
+    pending_.clear();
+    decoder_ = KeyDecoder(utf8, TerminalKeySequences());
+  }
 
  private:
   // Reads one key (waiting up to the timeout) into the pending bytes.
   void Poll(int timeout);
 
   std::deque<int> pending_;
+  KeyDecoder decoder_;
   int failed_reads_ = 0;
 };
 
@@ -121,30 +128,34 @@ void TerminalBackend::Poll(int timeout) {
     napms(timeout);
     return;
   }
-  wtimeout(stdscr, timeout);
-  wint_t key = 0;
+  // The rest of a key that has begun follows at once: what has not come within the Esc
+  // delay is not coming.
+  const int wait = decoder_.Pending() ? kEscDelayMilliseconds : timeout;
+  wtimeout(stdscr, wait);
   const auto started = std::chrono::steady_clock::now();
-  const int status = wget_wch(stdscr, &key);
+  const int key = wgetch(stdscr);
   HandleSignals();
-  if (status == ERR) {
+  if (key == ERR) {
+    decoder_.Pause(pending_);
     // A read that fails at once, again and again, is a terminal that has gone away without
     // a SIGHUP (its input at end of file): end as on a hangup instead of spinning.
-    const bool at_once = std::chrono::steady_clock::now() - started < std::chrono::milliseconds(timeout / 2);
-    failed_reads_ = timeout > 0 && at_once ? failed_reads_ + 1 : 0;
+    const bool at_once = std::chrono::steady_clock::now() - started < std::chrono::milliseconds(wait / 2);
+    failed_reads_ = wait > 0 && at_once ? failed_reads_ + 1 : 0;
     if (failed_reads_ >= kFailedReadsForHangup) ProgramExit(128 + SIGHUP);
     return;
   }
   failed_reads_ = 0;
-  if (status == KEY_CODE_YES && key == KEY_RESIZE) {
+  if (key == KEY_RESIZE) {
     RepaintAll();
     return;
   }
   // While the terminal is too small only Ctrl-C counts: the program waits for room.
   if (!TerminalLargeEnough()) {
-    if (status == OK && key == static_cast<wint_t>(kCtrlBreak)) pending_.push_back(kCtrlBreak);
+    decoder_.Reset();
+    if (key == kCtrlBreak) pending_.push_back(kCtrlBreak);
     return;
   }
-  TranslateKey(status, static_cast<std::uint32_t>(key), pending_);
+  if (key >= 0 && key <= 0xFF) decoder_.Take(static_cast<std::uint8_t>(key), pending_);
 }
 
 void TerminalBackend::Sleep(int milliseconds) {
@@ -202,15 +213,14 @@ bool StartHost(std::string& error) {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  DefineExtraKeySequences();
+  // Keypad mode stays off: curses hands over the bytes the terminal sends, and the key
+  // decoder makes the keys of them, whatever mode the terminal's keypad is in.
   meta(stdscr, TRUE);
-  set_escdelay(kEscDelayMilliseconds);
   StartPresenter(utf8);
 
   state.screen = screen;
   state.suspended = false;
-  state.backend.ClearKeys();
+  state.backend.StartKeys(utf8);
   SetBackend(&state.backend);
   SetExitCleanup(StopHost);
   // An escaping exception still gives the terminal back before the program aborts.
