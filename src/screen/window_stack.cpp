@@ -44,7 +44,6 @@ void ShadowCell(int column, int row) {
 const WindowStack& Windows() { return Stack(); }
 
 void ScreenInit() {
-  ShadowEnabled = true;
   MenuReset();
   WindowStack& s = Stack();
   s.tail = nullptr;
@@ -87,7 +86,7 @@ void DrawFrame(int x1, int y1, int x2, int y2) {
   PutAt(x1 - 1, y2 + 1, kBottomLeft);
   for (int c = x1; c <= x2; ++c) PutAt(c, y2 + 1, kHorizontal);
   PutAt(x2 + 1, y2 + 1, kBottomRight);
-  if (ShadowEnabled) DrawShadow(x1, y1, x2, y2);
+  DrawShadow(x1, y1, x2, y2);
 }
 
 void OpenWindow(int x1, int y1, int x2, int y2) {

@@ -24,9 +24,8 @@ struct WindowStack {
 };
 
 const WindowStack& Windows();
-inline bool ShadowEnabled = true;
 
-// Once at start-up: shadows on, the stack empty, the menu list reset.
+// Once at start-up: the stack empty, the menu list reset.
 void ScreenInit();
 
 void SaveScreen(ScreenImage& image);
