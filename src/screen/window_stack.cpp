@@ -50,7 +50,6 @@ void ShadowCell(int column, int row) {
 }  // namespace
 
 void ScreenInit() {
-  ShadowEnabled = true;
   MenuReset();
   // The memory goes back too, so that the first window after a start allocates as it does in
   // a fresh program.
@@ -92,7 +91,7 @@ void DrawFrame(int x1, int y1, int x2, int y2) {
   PutAt(x1 - 1, y2 + 1, kBottomLeft);
   for (int c = x1; c <= x2; ++c) PutAt(c, y2 + 1, kHorizontal);
   PutAt(x2 + 1, y2 + 1, kBottomRight);
-  if (ShadowEnabled) DrawShadow(x1, y1, x2, y2);
+  DrawShadow(x1, y1, x2, y2);
 }
 
 void OpenWindow(int x1, int y1, int x2, int y2) {

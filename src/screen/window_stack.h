@@ -10,9 +10,7 @@
 
 namespace veldor {
 
-inline bool ShadowEnabled = true;
-
-// Once at start-up: shadows on, the stack empty, the menu list reset.
+// Once at start-up: the stack empty, the menu list reset.
 void ScreenInit();
 
 void SaveScreen(ScreenImage& image);

@@ -1,4 +1,4 @@
-#include "platform/terminal_screen.h"
+#include "platform/terminal/presenter.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
@@ -12,7 +12,7 @@
 
 #include "platform/code_page.h"
 #include "platform/console.h"
-#include "platform/terminal_colours.h"
+#include "platform/terminal/colours.h"
 #include "platform/text_wrap.h"
 
 namespace veldor {
@@ -23,13 +23,15 @@ namespace {
 constexpr std::string_view kTooSmall = "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků.";
 constexpr std::string_view kTooSmallPlain = "Okno terminalu je prilis male: VELDOR potrebuje 80 x 25 znaku.";
 constexpr int kCells = kScreenWidth * kScreenHeight;
-// A cell value no character/attribute pair has: the presenter does not know the cell.
-constexpr std::uint16_t kUnknown = 0xFFFF;
 
 struct PresenterState {
   bool utf8 = true;
   ColourDepth depth = ColourDepth::kNone;
+  // What each cell was last sent as (character byte << 8 | attribute), valid only while
+  // the terminal's picture is known: every 16-bit value is some cell's, so none can stand
+  // for "unknown".
   std::array<std::uint16_t, kCells> sent{};
+  bool sent_known = false;
   bool showing_message = false;
   int cursor_visibility = -1;  // what curs_set was last told; -1 unknown
 };
@@ -124,7 +126,7 @@ void StartPresenter(bool utf8) {
   InvalidatePresented();
 }
 
-void InvalidatePresented() { State().sent.fill(kUnknown); }
+void InvalidatePresented() { State().sent_known = false; }
 
 bool TerminalLargeEnough() { return LINES >= kScreenHeight && COLS >= kScreenWidth; }
 
@@ -148,12 +150,13 @@ void PresentScreen() {
     const std::uint8_t byte = memory[2 * i];
     const std::uint8_t attr = memory[2 * i + 1];
     const auto value = static_cast<std::uint16_t>(byte << 8 | attr);
-    if (s.sent[i] == value) continue;
+    if (s.sent_known && s.sent[i] == value) continue;
     s.sent[i] = value;
     MakeCell(byte, attr, cell);
     // add_wchnstr neither moves the cursor nor wraps, so the bottom-right cell is safe.
     mvwadd_wchnstr(stdscr, i / kScreenWidth, i % kScreenWidth, &cell, 1);
   }
+  s.sent_known = true;
   if (CursorVisible()) {
     wmove(stdscr, CursorScreenRow() - 1, CursorScreenColumn() - 1);
     SetCursorVisibility(1);
