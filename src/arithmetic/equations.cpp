@@ -77,7 +77,7 @@ void QuadraticRoots(Real a, Real b, Real c, Real& x1, Real& x2) {
 }
 
 void QuadraticCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kQuadraticHeading);
   const Real a = ReadNonZero(kAskA);
   const Real b = ReadNonZero(kAskB);
@@ -96,7 +96,7 @@ void QuadraticCalc() {
 }
 
 void LinearSystemCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kSystemHeading);
   Real a, b, c, k, l, m;
   ReadThreeNonZero(kAskABC, a, b, c);

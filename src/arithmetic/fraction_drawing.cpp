@@ -41,7 +41,7 @@ void DrawFraction(int c, int r, std::string_view top, std::string_view bottom, b
 
 std::vector<std::int32_t> AskFractionTerms(const FractionForm& form,
                                            const std::vector<FractionQuestion>& questions) {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(form.heading);
   for (int row = 0; row < 3; ++row) WriteAt(1, row + 2, form.picture[row]);
   const int x0 = 1 + Length(form.picture[0]);

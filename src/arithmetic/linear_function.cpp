@@ -33,7 +33,7 @@ bool ReadContinueKey() {
 }  // namespace
 
 void LinearFunctionCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kHeading);
   Write(kAskA);
   const Real a = ReadReal();

@@ -34,7 +34,7 @@ Real Apply(char operation, Real result, Real x) {
 }  // namespace
 
 void ListOperation(char operation) {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   Write(kChosen);
   WriteLn(std::string(1, operation));
   WriteLn(kEnter);

@@ -72,7 +72,7 @@ void WriteWorkedDivision(std::int32_t dividend, std::int32_t divisor) {
 }  // namespace
 
 void LongDivisionCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   const std::int32_t dividend = AskAtLeast(kAskDividend, 0, kDividendNegative);
   const std::int32_t divisor = AskAtLeast(kAskDivisor, 1, kDivisorNotPositive);
   ClearWindow();

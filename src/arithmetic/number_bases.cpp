@@ -33,7 +33,7 @@ std::string DigitsInBase(std::int16_t n, int base) {
 }
 
 void BaseConversionCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kHeading);
   Write(kAskNumber);
   const std::int32_t n = ReadInteger();

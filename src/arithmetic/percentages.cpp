@@ -30,7 +30,7 @@ Real ReadPositive(std::string_view prompt) {
 }  // namespace
 
 void PercentPartCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kPartHeading);
   const Real x = ReadPositive(kAskPercent);
   const Real a = ReadPositive(kAskAmount);
@@ -45,7 +45,7 @@ void PercentPartCalc() {
 }
 
 void PercentBaseCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kBaseHeading);
   const Real x = ReadPositive(kAskPercent);
   const Real a = ReadPositive(kAskAmount);
@@ -60,7 +60,7 @@ void PercentBaseCalc() {
 }
 
 void PercentRateCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kRateHeading);
   const Real a = ReadPositive(kAskWhole);
   const Real x = ReadPositive(kAskPart);

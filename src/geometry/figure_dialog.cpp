@@ -107,7 +107,7 @@ char AskUntilAccepted(std::string_view question, std::string_view accepted, Answ
 }
 
 void RunFigureDialog(const FigureDialog& dialog) {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   for (std::string_view line : dialog.header) {
     if (!line.empty()) WriteLn(line);
   }

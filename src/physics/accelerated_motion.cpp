@@ -2,6 +2,7 @@
 // acceleration each from two pairs of values, chosen by a sub-question.
 #include <array>
 
+#include "dialog/dialog_window.h"
 #include "physics/motion.h"
 #include "physics/motion_texts.h"
 #include "physics/physics_dialog.h"
@@ -41,7 +42,7 @@ const std::array<QuantityCase, 4> kAcceleratedCases{{
 }  // namespace
 
 void AcceleratedMotionCalc() {
-  OpenPhysicsDialog();
+  OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností rovnoměrně zrychleného pohybu "_cp);
   Write(" Vyberte si výpočet : Rychlost, Dráha, Čas, Zrychlení (R,D,C,Z) : "_cp);
   EndPhysicsDialog(RunQuantityCase(kAcceleratedCases, ReadLowerLine(), 5));

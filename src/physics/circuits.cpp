@@ -30,7 +30,7 @@ struct PairDialog {
 };
 
 void OpenWithHeader(std::initializer_list<std::string_view> lines) {
-  OpenPhysicsDialog();
+  OpenCalculatorDialog();
   for (const std::string_view line : lines) WriteLn(line);
 }
 
@@ -45,7 +45,7 @@ std::int32_t AskInteger(std::string_view prompt) {
 }
 
 void ShowResult(std::string_view text, Real value, std::string_view unit) {
-  WriteResult(text, value, 5, unit);
+  WriteQuantity(text, value, 5, unit);
   FinishCalculatorDialog();
 }
 

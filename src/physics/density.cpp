@@ -1,5 +1,6 @@
 // Density, mass or volume of a homogeneous body from the other two; the answer is the
 // whole word or its short form, in any letter case.
+#include "dialog/dialog_window.h"
 #include "physics/density.h"
 
 #include <array>
@@ -37,7 +38,7 @@ const std::array<QuantityCase, 3> kDensityCases{{
 }  // namespace
 
 void DensityCalc() {
-  OpenPhysicsDialog();
+  OpenCalculatorDialog();
   WriteLn(" Výpočty hustoty homogenního tělesa "_cp);
   Write(" Co chcete vypočítat (Hustota,hMotnost,Objem) : "_cp);
   EndPhysicsDialog(RunQuantityCase(kDensityCases, ReadLowerLine(), 1));

@@ -1,6 +1,7 @@
 // Free fall from rest: speed, distance or time, with g exact (9.81) or rounded (10).
 #include <array>
 
+#include "dialog/dialog_window.h"
 #include "physics/motion.h"
 #include "physics/motion_texts.h"
 #include "physics/physics_dialog.h"
@@ -33,7 +34,7 @@ Real Gravity(std::string_view answer) { return answer == "z" || answer == "y" ? 
 }  // namespace
 
 void FreeFallCalc() {
-  OpenPhysicsDialog();
+  OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností volného pádu "_cp);
   Write(kAskQuantityRdc);
   const std::string answer = ReadLowerLine();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "dialog/answers.h"
+#include "dialog/dialog_window.h"
 #include "physics/electricity.h"
 #include "physics/physics_dialog.h"
 #include "platform/console.h"
@@ -26,7 +27,7 @@ bool IsUnknown(std::string_view text) { return FirstWord(text) == "?"; }
 }  // namespace
 
 void OhmCalc() {
-  OpenPhysicsDialog();
+  OpenCalculatorDialog();
   WriteLn(" Zadejte I,U,R - hodnotu k dopočítání označte '?'. "_cp);
   WriteLn(" I,U,R se nesmí rovnat 0"_cp);
   WriteLn(" Př.: 135, ? , 120"_cp);
@@ -39,18 +40,18 @@ void OhmCalc() {
   if (IsUnknown(i_text)) {
     const Real u = TextToReal(u_text), r = TextToReal(r_text);
     if (r == 0) return CloseWithMessage(kCannotDivide);
-    WriteResult(" Výsledné I = "_cp, u / r, 5, "");
+    WriteQuantity(" Výsledné I = "_cp, u / r, 5, "");
     computed = true;
   }
   if (IsUnknown(u_text)) {
     const Real i = TextToReal(i_text), r = TextToReal(r_text);
-    WriteResult(" Výsledné U = "_cp, r * i, 5, "");
+    WriteQuantity(" Výsledné U = "_cp, r * i, 5, "");
     computed = true;
   }
   if (IsUnknown(r_text)) {
     const Real u = TextToReal(u_text), i = TextToReal(i_text);
     if (i == 0) return CloseWithMessage(kCannotDivide);
-    WriteResult(" Výsledné R = "_cp, u / i, 5, "");
+    WriteQuantity(" Výsledné R = "_cp, u / i, 5, "");
     computed = true;
   }
   EndPhysicsDialog(computed);

@@ -32,7 +32,7 @@ bool RunQuantityCase(std::span<const QuantityCase> cases, std::string_view answe
         values[i] = ReadReal();
       }
     }
-    WriteResult(c.result_text, way->formula(values[0], values[1], g), decimals, c.unit);
+    WriteQuantity(c.result_text, way->formula(values[0], values[1], g), decimals, c.unit);
     return true;
   }
   return false;

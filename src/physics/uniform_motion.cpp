@@ -1,6 +1,7 @@
 // Uniform motion: speed, distance or time from the other two.
 #include <array>
 
+#include "dialog/dialog_window.h"
 #include "physics/motion.h"
 #include "physics/motion_texts.h"
 #include "physics/physics_dialog.h"
@@ -31,7 +32,7 @@ const std::array<QuantityCase, 3> kUniformCases{{
 }  // namespace
 
 void UniformMotionCalc() {
-  OpenPhysicsDialog();
+  OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností rovnoměrného pohybu "_cp);
   Write(kAskQuantityRdc);
   EndPhysicsDialog(RunQuantityCase(kUniformCases, ReadLowerLine(), 5));
