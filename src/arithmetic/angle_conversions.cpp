@@ -3,10 +3,11 @@
 #include <string_view>
 
 #include "arithmetic/integer_helpers.h"
-#include "dialog/keyboard_line.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "dialog/fault.h"
+#include "dialog/keyboard_line.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 
@@ -61,8 +62,7 @@ std::int16_t RadiansToWholeDegrees(Real r) { return ToInt16(Trunc(r / Real(kAngl
 
 void DegreesToRadiansCalc() {
   OpenCalculatorDialog(5, 12, 75, 14);
-  Write(kAskDegrees);
-  const std::int32_t d = ReadInteger();
+  const std::int32_t d = AskInteger(kAskDegrees);
   if (!FitsInt16(d)) ThrowFault(kFaultBadNumber);  // the degrees are kept in 16 bits
   std::int32_t numerator, denominator;
   Real radians;
@@ -81,8 +81,7 @@ void DegreesToRadiansCalc() {
 
 void RadiansToDegreesCalc() {
   OpenCalculatorDialog(5, 12, 75, 14);
-  Write(kAskRadians);
-  const Real r = ReadReal();
+  const Real r = AskReal(kAskRadians);
   const std::int16_t degrees = RadiansToWholeDegrees(r);
   Write(" "_cp);
   WriteFixed(r, 1, 6);
@@ -105,8 +104,7 @@ void DmsToDecimalCalc() {
 
 void DecimalToDmsCalc() {
   OpenCalculatorDialog(5, 12, 75, 14);
-  Write(kAskAngle);
-  const Real x = ReadReal();
+  const Real x = AskReal(kAskAngle);
   const DmsAngle angle = DegreesToDms(x);
   Write(kDmsResult);
   // The sign stands in front of the degrees also when they are 0 (−0.5 is −0°30'0").

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "screen/window_stack.h"
@@ -52,8 +52,7 @@ std::vector<std::int32_t> AskFractionTerms(const FractionForm& form,
     for (;;) {
       if (q > 0 || form.clear_first_question) ClearRowFrom(x0, 2);
       GotoXY(x0, 2);
-      Write(question.prompt);
-      value = ReadInteger();
+      value = AskInteger(question.prompt);
       if (Accepts(question.accepted, value)) break;
       if (value == 0 && !question.zero_message.empty()) WriteAt(x0, 3, question.zero_message);
     }

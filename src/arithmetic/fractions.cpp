@@ -10,6 +10,7 @@
 #include "dialog/dialog_window.h"
 #include "dialog/fault.h"
 #include "dialog/number_text.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "screen/window_stack.h"
@@ -149,8 +150,7 @@ void FractionToMixedCalc() {
 
 void DecimalToFractionCalc() {
   OpenCalculatorDialog(5, 12, 75, 14);
-  Write(kAskDecimal);
-  const Real x = ReadReal();
+  const Real x = AskReal(kAskDecimal);
   const int k = CountDecimals(x);
   std::int32_t den = 1;
   for (int i = 0; i < k; ++i) den *= 10;

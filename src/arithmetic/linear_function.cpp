@@ -4,6 +4,7 @@
 
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "screen/keys.h"
@@ -35,10 +36,8 @@ bool ReadContinueKey() {
 void LinearFunctionCalc() {
   OpenCalculatorDialog();
   WriteLn(kHeading);
-  Write(kAskA);
-  const Real a = ReadReal();
-  Write(kAskB);
-  const Real b = ReadReal();
+  const Real a = AskReal(kAskA);
+  const Real b = AskReal(kAskB);
   ClearWindow();
 
   // The formula stays above the axis points, so the pupil sees which line they belong to.
@@ -58,8 +57,7 @@ void LinearFunctionCalc() {
 
   bool more = true;
   while (more) {
-    Write(kAskX);
-    const Real x = ReadReal();
+    const Real x = AskReal(kAskX);
     const Real y = a * x + b;
     Write(kPoint);
     WriteFixed(x, 1, 2);

@@ -1,12 +1,14 @@
 #include "arithmetic/long_division.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "arithmetic/digit_lists.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "dialog/number_text.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "screen/keys.h"
@@ -19,16 +21,7 @@ constexpr std::string_view kAskDividend = " Zadejte dělenec (1.číslo) : "_cp;
 constexpr std::string_view kDividendNegative = " Dělenec musí být nezáporný"_cp;
 constexpr std::string_view kAskDivisor = " Zadejte dělitel (2.číslo) : "_cp;
 constexpr std::string_view kDivisorNotPositive = " Dělitel musí být kladný"_cp;
-
-// Asks until the number is at least `least`; each refusal is explained on its own line.
-std::int32_t AskAtLeast(std::string_view prompt, std::int32_t least, std::string_view refusal) {
-  for (;;) {
-    Write(prompt);
-    const std::int32_t value = ReadInteger();
-    if (value >= least) return value;
-    WriteLn(refusal);
-  }
-}
+constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
 
 // A number right-aligned in a field of the given width.
 void WriteInField(std::int64_t value, int width) {
@@ -73,8 +66,9 @@ void WriteWorkedDivision(std::int32_t dividend, std::int32_t divisor) {
 
 void LongDivisionCalc() {
   OpenCalculatorDialog();
-  const std::int32_t dividend = AskAtLeast(kAskDividend, 0, kDividendNegative);
-  const std::int32_t divisor = AskAtLeast(kAskDivisor, 1, kDivisorNotPositive);
+  // Each refusal is explained on its own line.
+  const std::int32_t dividend = AskInRange(kAskDividend, 0, kLargest, kDividendNegative);
+  const std::int32_t divisor = AskInRange(kAskDivisor, 1, kLargest, kDivisorNotPositive);
   ClearWindow();
   CloseWindow();
   OpenWindow(20, 9, 60, 17);

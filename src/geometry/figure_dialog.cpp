@@ -4,6 +4,7 @@
 
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "units/text_helpers.h"
 
@@ -64,6 +65,9 @@ void WriteCaseResult(const FigureCase& c, Real value) {
   }
 }
 
+// A value is asked as " Zadejte ", its name, " : ".
+std::string ValuePrompt(std::string_view name) { return " Zadejte " + std::string(name) + " : "; }
+
 // The follow-up questions from the target on; returns all answers given.
 std::string AskFollowUps(const FigureDialog& dialog, char target) {
   std::string answers(1, target);
@@ -85,25 +89,19 @@ std::string AskFollowUps(const FigureDialog& dialog, char target) {
 
 }  // namespace
 
-Real AskValue(std::string_view name) {
-  Write(" Zadejte ");
-  Write(name);
-  Write(" : ");
-  return ReadReal();
-}
-
 void WriteResult(std::string_view name, Real value, std::string_view unit) {
   WriteResultStart(" Výsledek : "_cp, name);
   WriteFixedAndUnit(value, unit);
 }
 
 char AskUntilAccepted(std::string_view question, std::string_view accepted, AnswerStyle style) {
-  for (;;) {
-    Write(question);
-    const std::string answer =
-        style == AnswerStyle::kLowerCased ? LowerAscii(ReadAnswer(255)) : ReadAnswer(1);
-    if (!answer.empty() && accepted.find(answer[0]) != std::string_view::npos) return answer[0];
-  }
+  const auto read = [style] {
+    return style == AnswerStyle::kLowerCased ? LowerAscii(ReadAnswer(255)) : ReadAnswer(1);
+  };
+  const auto is_accepted = [accepted](const std::string& answer) {
+    return !answer.empty() && accepted.find(answer[0]) != std::string_view::npos;
+  };
+  return AskUntil(question, read, is_accepted)[0];
 }
 
 void RunFigureDialog(const FigureDialog& dialog) {
@@ -116,7 +114,7 @@ void RunFigureDialog(const FigureDialog& dialog) {
   if (const FigureCase* c = FindCase(dialog.cases, answers)) {
     std::array<Real, 4> values{};
     for (std::size_t i = 0; i < c->asks.size() && !c->asks[i].empty(); ++i) {
-      values[i] = AskValue(c->asks[i]);
+      values[i] = AskReal(ValuePrompt(c->asks[i]));
     }
     WriteCaseResult(*c, c->formula(values[0], values[1], values[2], values[3]));
   }

@@ -30,16 +30,13 @@ inline constexpr std::string_view kCm = "cm";
 inline constexpr std::string_view kCm2 = "cm²"_cp;  // the superscript two is byte 0xFD
 inline constexpr std::string_view kCm3 = "cm3";     // volumes: a plain digit 3
 
-// Names that make AskValue's prompt read " Zadejte hodnotu "a" (v cm) : " (the square, the
+// Names that make a value's prompt read " Zadejte hodnotu "a" (v cm) : " (the square, the
 // rectangle's two sides, the rhombus's side).
 inline constexpr std::string_view kValueA = "hodnotu \"a\" (v cm)";
 inline constexpr std::string_view kValueB = "hodnotu \"b\" (v cm)";
 inline constexpr std::string_view kValueU = "hodnotu \"u\" (v cm)";
 inline constexpr std::string_view kValueS = "hodnotu \"s\" (v cm)";
 inline constexpr std::string_view kValueO = "hodnotu \"o\" (v cm)";
-
-// " Zadejte ", the name, " : ", then one number read with ReadReal.
-Real AskValue(std::string_view name);
 
 // " Výsledek : ", the name, " = ", the value with 5 decimals, a blank and the unit; no line end.
 void WriteResult(std::string_view name, Real value, std::string_view unit);

@@ -2,8 +2,8 @@
 // values one per line and writes one result.
 #include <initializer_list>
 
-#include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/questions.h"
 #include "physics/electricity.h"
 #include "physics/physics_dialog.h"
 #include "platform/console.h"
@@ -32,16 +32,6 @@ struct PairDialog {
 void OpenWithHeader(std::initializer_list<std::string_view> lines) {
   OpenCalculatorDialog();
   for (const std::string_view line : lines) WriteLn(line);
-}
-
-Real AskReal(std::string_view prompt) {
-  Write(prompt);
-  return ReadReal();
-}
-
-std::int32_t AskInteger(std::string_view prompt) {
-  Write(prompt);
-  return ReadInteger();
 }
 
 void ShowResult(std::string_view text, Real value, std::string_view unit) {
