@@ -60,15 +60,10 @@ void WriteCheckRow(std::string_view left_label, std::string_view right_label, Re
 
 }  // namespace
 
-void QuadraticRoots(Real a, Real b, Real c, Real& x1, Real& x2) {
+QuadraticRootPair QuadraticRoots(Real a, Real b, Real c) {
   const Real d = b * b - Real(4) * a * c;
-  if (d >= Real(0.0)) {
-    x1 = (-b + Sqrt(d)) / (Real(2) * a);
-    x2 = (-b - Sqrt(d)) / (Real(2) * a);
-  } else {
-    x1 = 0.0;
-    x2 = 0.0;
-  }
+  if (d < Real(0.0)) return {.x1 = 0.0, .x2 = 0.0};
+  return {.x1 = (-b + Sqrt(d)) / (Real(2) * a), .x2 = (-b - Sqrt(d)) / (Real(2) * a)};
 }
 
 void QuadraticCalc() {
@@ -77,8 +72,7 @@ void QuadraticCalc() {
   const Real a = AskUntil(kAskA, ReadReal, IsNonZero);
   const Real b = AskUntil(kAskB, ReadReal, IsNonZero);
   const Real c = AskUntil(kAskC, ReadReal, IsNonZero);
-  Real x1, x2;
-  QuadraticRoots(a, b, c, x1, x2);
+  const auto [x1, x2] = QuadraticRoots(a, b, c);
   if (b * b - Real(4) * a * c < Real(0.0)) {
     Write(kComplexRoots);
   } else {

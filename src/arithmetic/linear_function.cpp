@@ -24,8 +24,7 @@ constexpr std::string_view kContinue = " POKRAČOVAT <ENTER>       KONEC <ESC>"_
 // Waits for Enter or Esc, ignoring every other key; true for Enter.
 bool ReadContinueKey() {
   for (;;) {
-    KeyCode key;
-    ReadKeyCode(key);
+    const KeyCode key = ReadKeyCode();
     if (key == kKeyEnter) return true;
     if (key == kKeyEsc) return false;
   }

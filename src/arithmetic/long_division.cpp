@@ -30,29 +30,25 @@ void WriteInField(std::int64_t value, int width) {
   Write(text);
 }
 
-// The digit of a list counted from the left (1 = the most significant of `count`).
-int FromLeft(const DigitList& digits, int count, int position) { return digits[count - position + 1]; }
+// A digit counted from the left (1 = the most significant).
+int FromLeft(const SplitNumber& n, int position) { return n.digits[n.count - position + 1]; }
 
 void WriteWorkedDivision(std::int32_t dividend, std::int32_t divisor) {
   const std::int32_t quotient = dividend / divisor;
   const std::int32_t remainder = dividend % divisor;
   WriteLn(" " + FormatInteger(dividend) + " : " + FormatInteger(divisor) + " = " + FormatInteger(quotient) +
           " (" + FormatInteger(remainder) + ")");
-  DigitList d_digits{};
-  DigitList divisor_digits{};
-  DigitList q_digits{};
-  std::uint8_t nD = 0;
-  std::uint8_t nd = 0;
-  std::uint8_t k = 0;
-  SplitDigits(dividend, d_digits, nD);
-  SplitDigits(divisor, divisor_digits, nd);
-  SplitDigits(quotient, q_digits, k);
+  const SplitNumber d = SplitDigits(dividend);
+  const SplitNumber q = SplitDigits(quotient);
+  const int nD = d.count;
+  const int nd = SplitDigits(divisor).count;
+  const int k = q.count;
   // The first partial dividend takes as many digits of the dividend as the divisor has, or
   // one more when those are too few to hold the divisor.
   const int w = k == nD - nd ? nd + 1 : nd;
-  std::int64_t partial = DigitsValue(d_digits, nD, nD - w + 1);
+  std::int64_t partial = DigitsValue(d.digits, nD, nD - w + 1);
   for (int i = 1; i <= k - 1; ++i) {
-    partial = (partial - std::int64_t{FromLeft(q_digits, k, i)} * divisor) * 10 + FromLeft(d_digits, nD, w + i);
+    partial = (partial - std::int64_t{FromLeft(q, i)} * divisor) * 10 + FromLeft(d, w + i);
     Write(" ");
     WriteInField(partial, w + i);
     WriteLn();
