@@ -50,11 +50,10 @@ DmsAngle DegreesToDms(Real x) {
 
 void DegreesToPiFraction(std::int16_t d, std::int32_t& numerator, std::int32_t& denominator,
                          Real& radians) {
-  std::int64_t reduced_numerator, reduced_denominator;
-  ReduceTerms(d, 180, reduced_numerator, reduced_denominator);
+  const Terms reduced = ReduceTerms(d, 180);
   // Dividing d and 180 by common divisors keeps both within 16 bits.
-  numerator = static_cast<std::int32_t>(reduced_numerator);
-  denominator = static_cast<std::int32_t>(reduced_denominator);
+  numerator = static_cast<std::int32_t>(reduced.num);
+  denominator = static_cast<std::int32_t>(reduced.den);
   radians = Real(numerator) * Real(kAnglePi) / Real(denominator);
 }
 

@@ -84,12 +84,10 @@ void FractionReduceCalc() {
       form, {{kAskA, Accepted::kPositive, {}}, {kAskB, Accepted::kNonZero, kZeroB}});
   const std::int64_t a = terms[0];
   const std::int64_t b = terms[1];
-  std::int64_t ra = 0;
-  std::int64_t rb = 0;
-  ReduceTerms(a, b, ra, rb);
+  const Terms reduced = ReduceTerms(a, b);
   DrawFraction(kFirstBarColumn, kTopRow, Text(a), Text(b), true);
   Write(kEquals);
-  DrawReduced(ra, rb);
+  DrawReduced(reduced.num, reduced.den);
   FinishCalculatorDialog();
 }
 
@@ -102,11 +100,9 @@ void FractionArithmeticCalc(char operation) {
              {kAskC, Accepted::kPositive, {}},
              {kAskD, Accepted::kPositive, kZeroD}});
   const std::int64_t A = terms[0], B = terms[1], C = terms[2], D = terms[3];
-  std::int64_t num = 0;
-  std::int64_t den = 0;
-  std::int64_t rnum = 0;
-  std::int64_t rden = 0;
-  CombineFractions(A, B, C, D, operation, num, den, rnum, rden);
+  const auto [unreduced, reduced] = CombineFractions(A, B, C, D, operation);
+  const auto [num, den] = unreduced;
+  const auto [rnum, rden] = reduced;
   // Ten-digit terms can make the row longer than the window: that cannot be shown.
   const int width = kFirstBarColumn - 1 + FractionWidth(Text(A), Text(B)) + 3 + FractionWidth(Text(C), Text(D)) +
                     3 + FractionWidth(Text(num), Text(den)) + 3 + ReducedWidth(rnum, rden);
@@ -155,9 +151,7 @@ void DecimalToFractionCalc() {
   std::int32_t den = 1;
   for (int i = 0; i < k; ++i) den *= 10;
   const std::int32_t num = Trunc(NearlyWhole(x * den));
-  std::int64_t rnum = 0;
-  std::int64_t rden = 0;
-  ReduceTerms(num, den, rnum, rden);
+  const Terms reduced = ReduceTerms(num, den);
   CloseWindow();
   OpenWindow(5, 12, 75, 14);
   GotoXY(2, kTopRow + 1);
@@ -165,7 +159,7 @@ void DecimalToFractionCalc() {
   Write(" ="_cp);
   DrawFraction(WhereX() + 1, kTopRow, Text(num), Text(den), true);
   Write(kEquals);
-  DrawReduced(rnum, rden);
+  DrawReduced(reduced.num, reduced.den);
   FinishCalculatorDialog();
 }
 
