@@ -94,6 +94,19 @@ void WriteResult(std::string_view name, Real value, std::string_view unit) {
   WriteFixedAndUnit(value, unit);
 }
 
+Real Formula::operator()(const std::array<Real, 4>& v) const {
+  switch (function_.index()) {
+    case 0:
+      return std::get<Of1>(function_)(v[0]);
+    case 1:
+      return std::get<Of2>(function_)(v[0], v[1]);
+    case 2:
+      return std::get<Of3>(function_)(v[0], v[1], v[2]);
+    default:
+      return std::get<Of4>(function_)(v[0], v[1], v[2], v[3]);
+  }
+}
+
 char AskUntilAccepted(std::string_view question, std::string_view accepted, AnswerStyle style) {
   const auto read = [style] {
     return style == AnswerStyle::kLowerCased ? LowerAscii(ReadAnswer(255)) : ReadAnswer(1);
@@ -116,7 +129,7 @@ void RunFigureDialog(const FigureDialog& dialog) {
     for (std::size_t i = 0; i < c->asks.size() && !c->asks[i].empty(); ++i) {
       values[i] = AskReal(ValuePrompt(c->asks[i]));
     }
-    WriteCaseResult(*c, c->formula(values[0], values[1], values[2], values[3]));
+    WriteCaseResult(*c, c->formula(values));
   }
   FinishCalculatorDialog();
 }
