@@ -9,8 +9,12 @@ constexpr FollowUp kFollowUps[] = {
     {.after = "u1", .intro = kKnownValuesLine, .question = " 1:a,b,Va    2:a,b,u2    vaše volba : "_cp},
     {.after = "u2", .intro = kKnownValuesLine, .question = " 1:a,b,Va    2:a,b,u1    vaše volba : "_cp},
     {.after = "v", .question = " 2 výšky - Va,Vb. Zadejte a nebo b : "_cp},
-    {.after = "a", .intro = kKnownValuesLine, .question = " 1:s,Va    2:o,b    3:u1,u2,b    vaše volba : "_cp},
-    {.after = "b", .intro = kKnownValuesLine, .question = " 1:s,Vb    2:o,a    3:u1,u2,a    vaše volba : "_cp},
+    {.after = "a",
+     .intro = kKnownValuesLine,
+     .question = " 1:s,Va    2:o,b    3:u1,u2,b    vaše volba : "_cp},
+    {.after = "b",
+     .intro = kKnownValuesLine,
+     .question = " 1:s,Vb    2:o,a    3:u1,u2,a    vaše volba : "_cp},
     {.after = "s", .intro = kKnownValuesLine, .question = " 1:Va,a    2:Vb,b    vaše volba : "_cp},
 };
 

@@ -8,7 +8,9 @@ namespace {
 constexpr FollowUp kFollowUps[] = {
     {.after = "S", .intro = kSurfaceKindIntro, .question = kSurfaceKindLine},
     {.after = "S3", .intro = kKnownValuesLine, .question = " 1:o,h    2:S,Sp    vaše volba : "_cp},
-    {.after = "v", .intro = kKnownValuesLine, .question = " 1:V,Sp    2:h,strana podstavy    vaše volba : "_cp},
+    {.after = "v",
+     .intro = kKnownValuesLine,
+     .question = " 1:V,Sp    2:h,strana podstavy    vaše volba : "_cp},
 };
 
 // The wall height and the height from the side of the base hold for a square base.

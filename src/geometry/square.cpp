@@ -8,10 +8,18 @@ constexpr std::string_view kTargetQuestion = " Co chcete vypočítat? (a,u,s neb
 
 // After the target the window is cleared and the source of the value is asked.
 constexpr FollowUp kFollowUps[] = {
-    {.after = "a", .clear_window = true, .question = " Z jaké hodnoty chcete vypočítat \"a\"? (u,s nebo o) : "_cp},
-    {.after = "u", .clear_window = true, .question = " Z jaké hodnoty chcete vypočítat \"u\"? (a,s nebo o) : "_cp},
-    {.after = "s", .clear_window = true, .question = " Z jaké hodnoty chcete vypočítat \"s\"? (a,u nebo o) : "_cp},
-    {.after = "o", .clear_window = true, .question = " Z jaké hodnoty chcete vypočítat \"o\"? (a,u nebo s) : "_cp},
+    {.after = "a",
+     .clear_window = true,
+     .question = " Z jaké hodnoty chcete vypočítat \"a\"? (u,s nebo o) : "_cp},
+    {.after = "u",
+     .clear_window = true,
+     .question = " Z jaké hodnoty chcete vypočítat \"u\"? (a,s nebo o) : "_cp},
+    {.after = "s",
+     .clear_window = true,
+     .question = " Z jaké hodnoty chcete vypočítat \"s\"? (a,u nebo o) : "_cp},
+    {.after = "o",
+     .clear_window = true,
+     .question = " Z jaké hodnoty chcete vypočítat \"o\"? (a,u nebo s) : "_cp},
 };
 
 // The prompts read " Zadejte hodnotu "u" (v cm) : ", also for the area.

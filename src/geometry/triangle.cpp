@@ -5,9 +5,13 @@ namespace veldor {
 namespace {
 
 constexpr FollowUp kFollowUps[] = {
-    {.after = "a", .intro = kKnownValuesLine, .question = " 1:o,b,c    2:s,v    3:b,c,s,R    vaše volba : "_cp},
+    {.after = "a",
+     .intro = kKnownValuesLine,
+     .question = " 1:o,b,c    2:s,v    3:b,c,s,R    vaše volba : "_cp},
     {.after = "o", .intro = kKnownValuesLine, .question = " 1:a,b,c    2:s,r    vaše volba : "_cp},
-    {.after = "s", .intro = kKnownValuesLine, .question = " 1:a,v    2:r,o    3:a,b,c,R     vaše volba : "_cp},
+    {.after = "s",
+     .intro = kKnownValuesLine,
+     .question = " 1:a,v    2:r,o    3:a,b,c,R     vaše volba : "_cp},
     {.after = "b", .intro = kKnownValuesLine, .question = " 1:a,c,o    2:a,c,s,R    vaše volba : "_cp},
     {.after = "c", .intro = kKnownValuesLine, .question = " 1:a,b,o    2:a,b,s,R    vaše volba : "_cp},
 };

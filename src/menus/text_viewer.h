@@ -18,11 +18,14 @@ struct TextViewer {
 };
 
 inline constexpr TextViewer kPhysicsTableViewer{
-    .file = "TABULKA", .x1 = 8, .y1 = 5, .x2 = 71, .y2 = 23, .pages = 5, .last_line = 85, .leading_blank = true};
+    .file = "TABULKA", .x1 = 8, .y1 = 5, .x2 = 71, .y2 = 23,
+    .pages = 5, .last_line = 85, .leading_blank = true};
 inline constexpr TextViewer kPhysicsCommentViewer{
-    .file = "FYZIKA", .x1 = 8, .y1 = 5, .x2 = 71, .y2 = 23, .pages = 2, .last_line = 35, .leading_blank = true};
+    .file = "FYZIKA", .x1 = 8, .y1 = 5, .x2 = 71, .y2 = 23,
+    .pages = 2, .last_line = 35, .leading_blank = true};
 inline constexpr TextViewer kLicenceViewer{
-    .file = "EULA", .x1 = 9, .y1 = 5, .x2 = 70, .y2 = 23, .pages = 7, .last_line = 133, .leading_blank = false};
+    .file = "EULA", .x1 = 9, .y1 = 5, .x2 = 70, .y2 = 23,
+    .pages = 7, .last_line = 133, .leading_blank = false};
 
 inline constexpr int kPageRows = 19;
 
