@@ -20,7 +20,7 @@ struct QuantityWay {
 struct QuantityCase {
   std::string_view answers;       // blank-separated whole lower-cased answers that select it
   std::string_view sub_question;  // "" when the case has one way
-  std::array<QuantityWay, 2> ways;
+  QuantityWay ways[2];            // the second only with a sub-question
   std::string_view result_text;
   std::string_view unit;
 };
