@@ -79,7 +79,9 @@ int CountDecimals(Real x) {
 }  // namespace
 
 void FractionReduceCalc() {
-  const FractionForm form{kReduceHeading, {"  A  ", std::string(" ─── "_cp), "  B  "}, false};
+  const FractionForm form{.heading = kReduceHeading,
+                          .picture = {"  A  ", std::string(" ─── "_cp), "  B  "},
+                          .clear_first_question = false};
   const std::vector<std::int32_t> terms = AskFractionTerms(
       form, {{kAskA, Accepted::kPositive, {}}, {kAskB, Accepted::kNonZero, kZeroB}});
   const std::int64_t a = terms[0];
