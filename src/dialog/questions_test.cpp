@@ -50,7 +50,7 @@ TEST_F(QuestionsTest, ARefusalStandsOnItsOwnRowBeforeThePromptComesAgain) {
 }
 
 TEST_F(QuestionsTest, AskInRangeTakesBothEndsAndRefusesJustBeyond) {
-  Type("1\n6\n2\n");
+  Type("1\n7\n6\n2\n");
   EXPECT_EQ(AskInRange(" n : ", 2, 6), 6);
   EXPECT_EQ(AskInRange(" n : ", 2, 6), 2);
 }
