@@ -9,10 +9,9 @@ KeyCode& LastKey() {
   return key;
 }
 
-void ReadKeyCode(KeyCode& key) {
-  key = 0;
+KeyCode ReadKeyCode() {
   const int c = ReadKey();
-  key = c != 0 ? static_cast<KeyCode>(c) : static_cast<KeyCode>(256 + ReadKey());
+  return c != 0 ? static_cast<KeyCode>(c) : static_cast<KeyCode>(256 + ReadKey());
 }
 
 void WaitKey() { ReadKey(); }
