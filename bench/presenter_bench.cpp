@@ -40,7 +40,7 @@ class PtyScreen {
     set_term(screen_);
     raw();
     noecho();
-    StartPresenter(true);
+    StartPresenter(true, out_);
   }
   ~PtyScreen() {
     if (screen_) {

@@ -5,12 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cwchar>
 #include <string_view>
 
 #include "platform/code_page.h"
 #include "platform/console.h"
 #include "platform/terminal_colours.h"
+#include "platform/terminal_writer.h"
 
 namespace veldor {
 namespace {
@@ -27,7 +29,9 @@ constexpr std::uint16_t kUnknown = 0xFFFF;
 struct PresenterState {
   bool utf8 = true;
   ColourDepth depth = ColourDepth::kNone;
+  std::FILE* out = stdout;  // where the curses screen writes
   std::array<std::uint16_t, kCells> sent{};
+  bool repaint = true;      // the terminal's picture is unknown: clear it first
   bool showing_message = false;
   int cursor_visibility = -1;  // what curs_set was last told; -1 unknown
 };
@@ -66,23 +70,28 @@ const cchar_t* LineDrawing(std::uint8_t byte) {
   }
 }
 
-void MakeCell(std::uint8_t byte, std::uint8_t attr, cchar_t& cell) {
+TerminalCell MakeCell(std::uint8_t byte, std::uint8_t attr) {
   const PresenterState& s = State();
   const CellStyle style = StyleOf(attr, s.depth);
-  attr_t video = VideoAttributes(style);
-  wchar_t text[2] = {L' ', L'\0'};
+  TerminalCell cell{L' ', VideoAttributes(style), style.pair};
   const char32_t unicode = kCodePage[byte];
   if (s.utf8 && ::wcwidth(static_cast<wchar_t>(unicode)) == 1) {
-    text[0] = static_cast<wchar_t>(unicode);
+    cell.character = static_cast<wchar_t>(unicode);
   } else if (const cchar_t* line = s.utf8 ? nullptr : LineDrawing(byte)) {
+    wchar_t text[CCHARW_MAX + 1] = {};
     attr_t line_attr = 0;
     short line_pair = 0;
     getcchar(line, text, &line_attr, &line_pair, nullptr);
-    video |= line_attr;
+    cell.character = text[0];
+    cell.video |= line_attr;
   } else {
-    text[0] = static_cast<wchar_t>(static_cast<unsigned char>(PlainFallback(byte)));
+    cell.character = static_cast<wchar_t>(static_cast<unsigned char>(PlainFallback(byte)));
   }
-  setcchar(&cell, text, video, style.pair, nullptr);
+  return cell;
+}
+
+TerminalCell CellAt(const ScreenImage& memory, int index) {
+  return MakeCell(memory[2 * index], memory[2 * index + 1]);
 }
 
 void SetCursorVisibility(int visibility) {
@@ -92,7 +101,9 @@ void SetCursorVisibility(int visibility) {
   curs_set(visibility);
 }
 
-// The message for a terminal that is too small, centred as far as it fits.
+// The message for a terminal that is too small, centred as far as it fits. Curses draws it;
+// its record of the terminal lacks what the presenter drew, so the first message starts from
+// a cleared terminal.
 void ShowTooSmall() {
   PresenterState& s = State();
   const CellStyle style = StyleOf(0x07, s.depth);
@@ -104,23 +115,43 @@ void ShowTooSmall() {
   wattr_set(stdscr, VideoAttributes(style), style.pair, nullptr);
   mvwaddnstr(stdscr, row, column, text.data(), static_cast<int>(text.size()));
   SetCursorVisibility(0);
+  if (!s.showing_message) clearok(curscr, TRUE);
   wrefresh(stdscr);
   s.showing_message = true;
+  InvalidatePresented();
+}
+
+// Clears the whole terminal through curses, which also brings the terminal back into the
+// program's modes after a stop or an outside program. Curses' own picture stays blank, and
+// stdscr untouched, so no later refresh of curses' draws over the presenter's cells.
+void ClearTerminal() {
+  wattr_set(stdscr, A_NORMAL, 0, nullptr);
+  wbkgdset(stdscr, ' ');
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  wrefresh(stdscr);
+  ForgetTerminalCursor();
 }
 
 }  // namespace
 
-void StartPresenter(bool utf8) {
+void StartPresenter(bool utf8, std::FILE* out) {
   PresenterState& s = State();
   s.utf8 = utf8;
+  s.out = out;
   s.depth = has_colors() && start_color() == OK ? ChooseColourDepth(COLORS, COLOR_PAIRS) : ColourDepth::kNone;
   InitColourPairs(s.depth);
+  // The cursor is placed by the presenter, never by a curses refresh.
+  leaveok(stdscr, TRUE);
   s.showing_message = false;
   s.cursor_visibility = -1;
   InvalidatePresented();
 }
 
-void InvalidatePresented() { State().sent.fill(kUnknown); }
+void InvalidatePresented() {
+  State().sent.fill(kUnknown);
+  State().repaint = true;
+}
 
 bool TerminalLargeEnough() { return LINES >= kScreenHeight && COLS >= kScreenWidth; }
 
@@ -130,33 +161,33 @@ void PresentScreen() {
     ShowTooSmall();
     return;
   }
-  if (s.showing_message) {
-    // Blank what lies beyond the 80 × 25 screen once, then repaint the screen itself.
-    const CellStyle style = StyleOf(0x07, s.depth);
-    wbkgdset(stdscr, ' ' | COLOR_PAIR(style.pair));
-    werase(stdscr);
+  if (s.repaint) {
+    ClearTerminal();
+    s.repaint = false;
     s.showing_message = false;
-    InvalidatePresented();
   }
   const ScreenImage& memory = ScreenMemory();
-  cchar_t cell;
+  // The terminal's own bottom-right cell, where writing may scroll; -1 when the terminal
+  // is larger than the screen.
+  const int corner = LINES == kScreenHeight && COLS == kScreenWidth ? kCells - 1 : -1;
   for (int i = 0; i < kCells; ++i) {
-    const std::uint8_t byte = memory[2 * i];
-    const std::uint8_t attr = memory[2 * i + 1];
-    const auto value = static_cast<std::uint16_t>(byte << 8 | attr);
+    const auto value = static_cast<std::uint16_t>(memory[2 * i] << 8 | memory[2 * i + 1]);
     if (s.sent[i] == value) continue;
     s.sent[i] = value;
-    MakeCell(byte, attr, cell);
-    // add_wchnstr neither moves the cursor nor wraps, so the bottom-right cell is safe.
-    mvwadd_wchnstr(stdscr, i / kScreenWidth, i % kScreenWidth, &cell, 1);
+    if (i == corner) {
+      DrawBottomRightCell(CellAt(memory, i), CellAt(memory, i - 1));
+    } else {
+      MoveTerminalCursor(i / kScreenWidth, i % kScreenWidth);
+      DrawTerminalCell(CellAt(memory, i));
+    }
   }
   if (CursorVisible()) {
-    wmove(stdscr, CursorScreenRow() - 1, CursorScreenColumn() - 1);
+    MoveTerminalCursor(CursorScreenRow() - 1, CursorScreenColumn() - 1);
     SetCursorVisibility(1);
   } else {
     SetCursorVisibility(0);
   }
-  wrefresh(stdscr);
+  SendToTerminal(s.out);
 }
 
 }  // namespace veldor

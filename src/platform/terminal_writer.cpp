@@ -1,0 +1,126 @@
+#include "platform/terminal_writer.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cwchar>
+#include <string>
+
+// Last: term.h defines the capability names as macros.
+#include <term.h>
+
+namespace veldor {
+namespace {
+
+struct WriterState {
+  std::string bytes;  // drawn, not yet sent
+  int row = -1;       // where the terminal's cursor is; -1 when unknown
+  int column = -1;
+};
+
+WriterState& State() {
+  static WriterState state;
+  return state;
+}
+
+// The output function handed to tputs and vid_puts: collects into the bytes to send.
+int Collect(int byte) {
+  State().bytes.push_back(static_cast<char>(byte));
+  return byte;
+}
+
+bool Has(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
+}
+
+void Emit(const char* capability) { tputs(capability, 1, Collect); }
+
+bool CanInsert() {
+  return Has(parm_ich) || Has(insert_character) || (Has(enter_insert_mode) && Has(exit_insert_mode));
+}
+
+// Draws a cell at the cursor, pushing what stands there and after it one to the right.
+void InsertCell(const TerminalCell& cell) {
+  if (Has(parm_ich)) {
+    Emit(tiparm(parm_ich, 1));
+  } else if (Has(insert_character)) {
+    Emit(insert_character);
+  } else {
+    Emit(enter_insert_mode);
+    DrawTerminalCell(cell);
+    Emit(exit_insert_mode);
+    return;
+  }
+  DrawTerminalCell(cell);
+}
+
+}  // namespace
+
+void ForgetTerminalCursor() {
+  State().row = -1;
+  State().column = -1;
+}
+
+void MoveTerminalCursor(int row, int column) {
+  WriterState& s = State();
+  if (s.row == row && s.column == column) return;
+  Emit(tiparm(cursor_address, row, column));
+  s.row = row;
+  s.column = column;
+}
+
+void DrawTerminalCell(const TerminalCell& cell) {
+  WriterState& s = State();
+  // Curses records the terminal's attributes with the pair's bits in them; without those bits
+  // every cell would look like a change that turns colour off.
+  vid_puts(cell.video | static_cast<attr_t>(COLOR_PAIR(cell.pair)), cell.pair, nullptr, Collect);
+  char encoded[MB_LEN_MAX];
+  std::mbstate_t shift{};
+  const std::size_t length = std::wcrtomb(encoded, cell.character, &shift);
+  if (length == static_cast<std::size_t>(-1)) {
+    s.bytes.push_back('?');
+  } else {
+    s.bytes.append(encoded, length);
+  }
+  // Past the last column the cursor waits to wrap, or has wrapped: either way it is unknown.
+  if (s.column >= 0 && ++s.column >= COLS) ForgetTerminalCursor();
+}
+
+void DrawBottomRightCell(const TerminalCell& cell, const TerminalCell& left) {
+  const int row = LINES - 1;
+  const int column = COLS - 1;
+  if (!auto_right_margin || eat_newline_glitch) {
+    MoveTerminalCursor(row, column);
+    DrawTerminalCell(cell);
+  } else if (Has(exit_am_mode) && Has(enter_am_mode)) {
+    MoveTerminalCursor(row, column);
+    Emit(exit_am_mode);
+    DrawTerminalCell(cell);
+    Emit(enter_am_mode);
+  } else if (CanInsert()) {
+    MoveTerminalCursor(row, column - 1);
+    DrawTerminalCell(cell);
+    MoveTerminalCursor(row, column - 1);
+    InsertCell(left);
+  }
+  ForgetTerminalCursor();
+}
+
+void SendToTerminal(std::FILE* out) {
+  WriterState& s = State();
+  std::fflush(out);
+  const int descriptor = ::fileno(out);
+  std::size_t sent = 0;
+  while (sent < s.bytes.size()) {
+    const ssize_t n = ::write(descriptor, s.bytes.data() + sent, s.bytes.size() - sent);
+    if (n > 0) {
+      sent += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      break;  // the terminal has gone; the key reading notices it
+    }
+  }
+  s.bytes.clear();
+}
+
+}  // namespace veldor
