@@ -3,6 +3,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +26,9 @@ constexpr int kTooSmallWidth = 62;
 constexpr int kCells = kScreenWidth * kScreenHeight;
 // A cell value no character/attribute pair has: the presenter does not know the cell.
 constexpr std::uint16_t kUnknown = 0xFFFF;
+// Blanks in a row up to this many are written out: erasing them costs about as much, with
+// the cursor move after it.
+constexpr int kLongestWrittenBlanks = 12;
 
 struct PresenterState {
   bool utf8 = true;
@@ -92,6 +96,11 @@ TerminalCell MakeCell(std::uint8_t byte, std::uint8_t attr) {
 
 TerminalCell CellAt(const ScreenImage& memory, int index) {
   return MakeCell(memory[2 * index], memory[2 * index + 1]);
+}
+
+// A cell's character and attribute as one value, as `sent` keeps them.
+std::uint16_t ValueAt(const ScreenImage& memory, int index) {
+  return static_cast<std::uint16_t>(memory[2 * index] << 8 | memory[2 * index + 1]);
 }
 
 void SetCursorVisibility(int visibility) {
@@ -170,16 +179,32 @@ void PresentScreen() {
   // The terminal's own bottom-right cell, where writing may scroll; -1 when the terminal
   // is larger than the screen.
   const int corner = LINES == kScreenHeight && COLS == kScreenWidth ? kCells - 1 : -1;
-  for (int i = 0; i < kCells; ++i) {
-    const auto value = static_cast<std::uint16_t>(memory[2 * i] << 8 | memory[2 * i + 1]);
-    if (s.sent[i] == value) continue;
-    s.sent[i] = value;
-    if (i == corner) {
-      DrawBottomRightCell(CellAt(memory, i), CellAt(memory, i - 1));
-    } else {
-      MoveTerminalCursor(i / kScreenWidth, i % kScreenWidth);
-      DrawTerminalCell(CellAt(memory, i));
+  for (int i = 0; i < kCells;) {
+    const std::uint16_t value = ValueAt(memory, i);
+    if (s.sent[i] == value) {
+      ++i;
+      continue;
     }
+    const TerminalCell cell = CellAt(memory, i);
+    const int row = i / kScreenWidth;
+    const int column = i % kScreenWidth;
+    // The changed cells that follow on the row with the same character and attribute.
+    int run = 1;
+    while (column + run < kScreenWidth && i + run != corner && s.sent[i + run] != value &&
+           ValueAt(memory, i + run) == value) {
+      ++run;
+    }
+    if (i == corner) {
+      DrawBottomRightCell(cell, CellAt(memory, i - 1));
+    } else if (run > kLongestWrittenBlanks && CanEraseWith(cell)) {
+      MoveTerminalCursor(row, column);
+      EraseTerminalCells(cell, run);
+    } else {
+      MoveTerminalCursor(row, column);
+      for (int k = 0; k < run; ++k) DrawTerminalCell(cell);
+    }
+    std::fill_n(s.sent.begin() + i, run, value);
+    i += run;
   }
   if (CursorVisible()) {
     MoveTerminalCursor(CursorScreenRow() - 1, CursorScreenColumn() - 1);

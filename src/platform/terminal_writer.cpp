@@ -70,11 +70,15 @@ void MoveTerminalCursor(int row, int column) {
   s.column = column;
 }
 
+// Curses records the terminal's attributes with the pair's bits in them; without those bits
+// every cell would look like a change that turns colour off, and cost a reset.
+void SetAttributes(const TerminalCell& cell) {
+  vid_puts(cell.video | static_cast<attr_t>(COLOR_PAIR(cell.pair)), cell.pair, nullptr, Collect);
+}
+
 void DrawTerminalCell(const TerminalCell& cell) {
   WriterState& s = State();
-  // Curses records the terminal's attributes with the pair's bits in them; without those bits
-  // every cell would look like a change that turns colour off.
-  vid_puts(cell.video | static_cast<attr_t>(COLOR_PAIR(cell.pair)), cell.pair, nullptr, Collect);
+  SetAttributes(cell);
   char encoded[MB_LEN_MAX];
   std::mbstate_t shift{};
   const std::size_t length = std::wcrtomb(encoded, cell.character, &shift);
@@ -85,6 +89,15 @@ void DrawTerminalCell(const TerminalCell& cell) {
   }
   // Past the last column the cursor waits to wrap, or has wrapped: either way it is unknown.
   if (s.column >= 0 && ++s.column >= COLS) ForgetTerminalCursor();
+}
+
+bool CanEraseWith(const TerminalCell& blank) {
+  return back_color_erase && Has(erase_chars) && blank.character == L' ' && (blank.video & A_REVERSE) == 0;
+}
+
+void EraseTerminalCells(const TerminalCell& blank, int count) {
+  SetAttributes(blank);
+  Emit(tiparm(erase_chars, count));
 }
 
 void DrawBottomRightCell(const TerminalCell& cell, const TerminalCell& left) {

@@ -31,6 +31,13 @@ void MoveTerminalCursor(int row, int column);
 // Draws a cell at the cursor, which moves one to the right.
 void DrawTerminalCell(const TerminalCell& cell);
 
+// Whether a run of cells like this one can be erased instead of drawn: a blank, not reversed,
+// on a terminal whose erasing fills with the background colour in use.
+bool CanEraseWith(const TerminalCell& blank);
+
+// Makes `count` cells from the cursor into the blank given, by erasing; the cursor stays.
+void EraseTerminalCells(const TerminalCell& blank, int count);
+
 // Draws the terminal's bottom-right cell without letting the terminal scroll: with automatic
 // margins off for the moment where the terminal can, else one to the left and pushed into
 // place by inserting its left neighbour (`left`) before it. A terminal that can do neither
