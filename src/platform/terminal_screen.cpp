@@ -131,10 +131,9 @@ void ShowTooSmall() {
 }
 
 // Clears the whole terminal through curses, which also brings the terminal back into the
-// program's modes after a stop or an outside program. Curses' own picture stays blank, and
-// stdscr untouched, so no later refresh of curses' draws over the presenter's cells.
+// program's modes after a stop or an outside program. Curses' own picture stays blank and
+// stdscr untouched, so no later curses refresh draws over the presenter's cells.
 void ClearTerminal() {
-  wattr_set(stdscr, A_NORMAL, 0, nullptr);
   wbkgdset(stdscr, ' ');
   werase(stdscr);
   clearok(curscr, TRUE);
