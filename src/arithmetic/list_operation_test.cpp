@@ -38,6 +38,18 @@ TEST_F(ListOperationTest, Results) {
       {'*', "5 0", "5.00000"},
       {'+', "1 2 0 99", "3.00000"},  // what follows the 0 on its line is dropped
       {':', "1 3 0", "0.33333"},
+      // Typed decimals have no exact binary value: 0.3 - 0.2 - 0.1 leaves -2.8e-17. A sum
+      // or difference that is zero in decimals shows a plain zero; a real negative value
+      // too small for five decimals keeps its sign.
+      {'-', "0.3 0.2 0.1 0", "0.00000"},
+      {'-', "1 0.9 0.1 0", "0.00000"},
+      {'+', "0.1 0.7 -0.8 0", "0.00000"},
+      {'-', "12345.67 12345.6 0.07 0", "0.00000"},
+      {'-', "1 1.000001 0", "-0.00000"},
+      {'+', "0.000001 -0.000002 0", "-0.00000"},
+      {'+', "-0.000001 0", "-0.00000"},
+      {'*', "-0.000001 0.5 0", "-0.00000"},
+      {'-', "1e-30 2e-30 0", "-0.00000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.operation) + " " + c.typed);

@@ -11,7 +11,8 @@ namespace veldor {
 namespace {
 
 // Eleven rows as wide as the window and a shorter last one, so the text fills the window
-// row by row without a line end and without scrolling.
+// row by row without a line end and without scrolling. The last two rows name one author
+// each, with "=>" and the address; the project is its only author.
 constexpr std::array<std::string_view, 12> kAboutText = {
     " Program VELDOR je určen převážně pro "_cp,
     " žáky 2.stupně základních škol, který "_cp,
@@ -23,8 +24,8 @@ constexpr std::array<std::string_view, 12> kAboutText = {
     " mování  C++ s knihovnou ncurses dvěma"_cp,
     " programátory  amatéry. Sorry, teď už "_cp,
     " vlastně profesionály.                "_cp,
-    " Autoři: Tým VELDOR                   "_cp,
-    " Kontakt: veldor@example.org      "_cp,
+    " Tým VELDOR => veldor@example.org     "_cp,
+    "                                  "_cp,
 };
 
 constexpr bool AboutRowsFit() {

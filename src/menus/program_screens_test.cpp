@@ -46,7 +46,9 @@ TEST_F(ProgramScreensTest, AboutBoxFillsItsWindowWithoutScrolling) {
   EXPECT_THROW(AboutBox(), KeyScriptExhausted);
   EXPECT_EQ(RowPart(6, 22, 59), " Program VELDOR je určen převážně pro ");
   EXPECT_EQ(RowPart(13, 22, 59), " mování  C++ s knihovnou ncurses dvěma");
-  EXPECT_EQ(RowPart(17, 22, 59), " Kontakt: veldor@example.org          ");
+  // One author per row: the name, "=>" and the address.
+  EXPECT_EQ(RowPart(16, 22, 59), " Tým VELDOR => veldor@example.org     ");
+  EXPECT_EQ(RowPart(17, 22, 59), std::string(38, ' '));
   EXPECT_EQ(RowPart(5, 21, 22), "╔═");
   EXPECT_EQ(RowPart(18, 59, 60), "═╝");
   EXPECT_EQ(Attr(22, 6), 0x4F);

@@ -26,8 +26,8 @@ constexpr std::array<std::string_view, 3> kLogo = {
 constexpr std::array<std::string_view, 8> kAuthorsBox = {
     "                                    "_cp,
     "               Autoři               "_cp,
-    "             Tým VELDOR             "_cp,
-    "         veldor@example.org         "_cp,
+    "  Tým VELDOR => veldor@example.org  "_cp,
+    "                                    "_cp,
     "                                    "_cp,
     " V případě jakýchkoliv stížností si "_cp,
     "  stěžujte na nejbližší lampárně.   "_cp,

@@ -1,7 +1,9 @@
 #include "platform/exit.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <utility>
 
 namespace veldor {
@@ -35,9 +37,26 @@ void ProgramExit(int code) {
 
 void RuntimeErrorExit(int code) {
   RunExitCleanup();
-  // The location names the place of the fault in the program: here, the window allocator.
+  // The location names the place of the fault in the program: here, the allocator.
   std::fprintf(stderr, "Runtime error %03d at 0001:0203.\r\n", code);
   ProgramExit(code);
+}
+
+void SignalExit(int signal) {
+  if (Handler()) Handler()(128 + signal);
+  RunExitCleanup();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  // Only a signal whose default is not to end the process comes back here.
+  std::exit(128 + signal);
+}
+
+void StopOnOutOfMemory() {
+  // The new-handler runs where the allocation failed, before anything unwinds. A bad_alloc
+  // let through instead ends in std::terminate wherever it meets a noexcept function or a
+  // destructor, before a catch at the top could see it. A nothrow new (a window record)
+  // comes here too.
+  std::set_new_handler([] { RuntimeErrorExit(203); });
 }
 
 }  // namespace veldor

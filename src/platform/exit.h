@@ -13,7 +13,15 @@ namespace veldor {
 // code.
 [[noreturn]] void RuntimeErrorExit(int code);
 
-// Called by ProgramExit; must not return. The default gives the terminal back and exits.
+// Ends the program as the signal's default action would, after giving the terminal back: a
+// parent sees the process ended by that signal (a shell reports 128 + the signal).
+[[noreturn]] void SignalExit(int signal);
+
+// Makes every failed allocation, wherever it happens, the run-time error 203.
+void StopOnOutOfMemory();
+
+// Called by ProgramExit, and by SignalExit with 128 + the signal; must not return. The
+// default gives the terminal back and ends the process.
 using ExitHandler = std::function<void(int code)>;
 void SetExitHandler(ExitHandler handler);
 

@@ -11,7 +11,33 @@ namespace {
 volatile std::sig_atomic_t g_end_signal = 0;
 volatile std::sig_atomic_t g_stop = 0;
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// SIGINT, which is Ctrl-Break, and every signal whose default ends the process and that
+// comes from outside the program: each is noted and acted on in the key wait. The faults of the program's own
+// code (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS) are not among them: a handler
+// that only notes such a fault returns to the faulting instruction and meets it again.
+constexpr int kEndingSignals[] = {
+    SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGABRT,   SIGPIPE, SIGALRM,
+    SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
+// Calls the action for every ending signal: the fixed ones and the real-time signals,
+// which also end the process by default.
+template <typename Action>
+void ForEachEndingSignal(Action action) {
+  for (int s : kEndingSignals) action(s);
+#ifdef SIGRTMIN
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) action(s);
+#endif
+}
 
 extern "C" void NoteSignal(int signal) {
   if (signal == SIGTSTP) {
@@ -35,12 +61,12 @@ void Handle(int signal, void (*handler)(int)) {
 void InstallSignalHandlers() {
   g_end_signal = 0;
   g_stop = 0;
-  for (int s : kEndingSignals) Handle(s, NoteSignal);
+  ForEachEndingSignal([](int s) { Handle(s, NoteSignal); });
   Handle(SIGTSTP, NoteSignal);
 }
 
 void RestoreSignalHandlers() {
-  for (int s : kEndingSignals) Handle(s, SIG_DFL);
+  ForEachEndingSignal([](int s) { Handle(s, SIG_DFL); });
   Handle(SIGTSTP, SIG_DFL);
 }
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -18,6 +19,7 @@
 
 #include "platform/backend.h"
 #include "platform/exit.h"
+#include "platform/key_decoder.h"
 #include "platform/keyboard.h"
 #include "platform/signals.h"
 #include "platform/terminal_keys.h"
@@ -39,6 +41,8 @@ class TerminalBackend final : public Backend {
     while (pending_.empty()) Poll(kPollMilliseconds);
     const int byte = pending_.front();
     pending_.pop_front();
+    // The program ends on it, having written "^C" on its own screen.
+    if (byte == kCtrlBreak) break_read_ = true;
     return byte;
   }
 
@@ -49,6 +53,7 @@ class TerminalBackend final : public Backend {
 
   void DiscardKeys() override {
     pending_.clear();
+    decoder_.Reset();
     flushinp();
   }
 
@@ -58,14 +63,23 @@ class TerminalBackend final : public Backend {
 
   // Acts on a signal noted by the handlers; safe here, outside any handler.
   void HandleSignals();
-  void ClearKeys() { pending_.clear(); }
+  // Starts reading keys afresh, with the terminal's character set and key sequences.
+  void StartKeys(bool utf8) {
+    pending_.clear();
+    decoder_ = KeyDecoder(utf8, TerminalKeySequences());
+    break_read_ = false;
+  }
+  // Whether the program has read a Ctrl-Break (and so is ending on it).
+  bool BreakRead() const { return break_read_; }
 
  private:
   // Reads one key (waiting up to the timeout) into the pending bytes.
   void Poll(int timeout);
 
   std::deque<int> pending_;
+  KeyDecoder decoder_;
   int failed_reads_ = 0;
+  bool break_read_ = false;
 };
 
 struct TerminalState {
@@ -112,7 +126,7 @@ void TerminalBackend::HandleSignals() {
         if (Active()) StopForShell();
         break;
       default:
-        ProgramExit(128 + signal);
+        SignalExit(signal);
     }
   }
 }
@@ -124,30 +138,34 @@ void TerminalBackend::Poll(int timeout) {
     napms(timeout);
     return;
   }
-  wtimeout(stdscr, timeout);
-  wint_t key = 0;
+  // The rest of a key that has begun follows at once: what has not come within the Esc
+  // delay is not coming.
+  const int wait = decoder_.Pending() ? kEscDelayMilliseconds : timeout;
+  wtimeout(stdscr, wait);
   const auto started = std::chrono::steady_clock::now();
-  const int status = wget_wch(stdscr, &key);
+  const int key = wgetch(stdscr);
   HandleSignals();
-  if (status == ERR) {
+  if (key == ERR) {
+    decoder_.Pause(pending_);
     // A read that fails at once, again and again, is a terminal that has gone away without
     // a SIGHUP (its input at end of file): end as on a hangup instead of spinning.
-    const bool at_once = std::chrono::steady_clock::now() - started < std::chrono::milliseconds(timeout / 2);
-    failed_reads_ = timeout > 0 && at_once ? failed_reads_ + 1 : 0;
-    if (failed_reads_ >= kFailedReadsForHangup) ProgramExit(128 + SIGHUP);
+    const bool at_once = std::chrono::steady_clock::now() - started < std::chrono::milliseconds(wait / 2);
+    failed_reads_ = wait > 0 && at_once ? failed_reads_ + 1 : 0;
+    if (failed_reads_ >= kFailedReadsForHangup) SignalExit(SIGHUP);
     return;
   }
   failed_reads_ = 0;
-  if (status == KEY_CODE_YES && key == KEY_RESIZE) {
+  if (key == KEY_RESIZE) {
     RepaintAll();
     return;
   }
   // While the terminal is too small only Ctrl-C counts: the program waits for room.
   if (!TerminalLargeEnough()) {
-    if (status == OK && key == static_cast<wint_t>(kCtrlBreak)) pending_.push_back(kCtrlBreak);
+    decoder_.Reset();
+    if (key == kCtrlBreak) pending_.push_back(kCtrlBreak);
     return;
   }
-  TranslateKey(status, static_cast<std::uint32_t>(key), pending_);
+  if (key >= 0 && key <= 0xFF) decoder_.Take(static_cast<std::uint8_t>(key), pending_);
 }
 
 void TerminalBackend::Sleep(int milliseconds) {
@@ -156,10 +174,15 @@ void TerminalBackend::Sleep(int milliseconds) {
   while (nanosleep(&left, &left) != 0 && errno == EINTR) HandleSignals();
 }
 
-bool HasCursorAddressing() {
-  const char* cup = tigetstr(const_cast<char*>("cup"));
-  return cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+bool HasCapability(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  return value != nullptr && value != reinterpret_cast<const char*>(-1);
 }
+
+bool HasCursorAddressing() { return HasCapability("cup"); }
+
+// Whether the program draws on a screen of its own, which leaving gives the shell's back.
+bool HasAlternateScreen() { return HasCapability("smcup"); }
 
 void CloseScreen(SCREEN* screen) {
   endwin();
@@ -203,15 +226,14 @@ bool StartTerminal(std::string& error) {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  DefineExtraKeySequences();
+  // Keypad mode stays off: curses hands over the bytes the terminal sends, and the key
+  // decoder makes the keys of them, whatever mode the terminal's keypad is in.
   meta(stdscr, TRUE);
-  set_escdelay(kEscDelayMilliseconds);
   StartPresenter(utf8);
 
   state.screen = screen;
   state.suspended = false;
-  state.backend.ClearKeys();
+  state.backend.StartKeys(utf8);
   SetBackend(&state.backend);
   SetExitCleanup(StopTerminal);
   // An escaping exception still gives the terminal back before the program aborts.
@@ -226,9 +248,19 @@ bool StartTerminal(std::string& error) {
 void StopTerminal() {
   TerminalState& state = State();
   if (!state.screen) return;
+  const bool alternate_screen = HasAlternateScreen();
   if (!state.suspended) {
+    // What the program drew last (at a normal end, the cleared screen) reaches the
+    // terminal: without an alternate screen it is what the shell continues on.
+    PresentScreen();
     curs_set(1);
     endwin();
+  }
+  // The "^C" of a Ctrl-Break went to the program's own screen, which is gone now: the
+  // user sees it on the shell's screen, where a Ctrl-C shows.
+  if (alternate_screen && state.backend.BreakRead()) {
+    std::fputs("^C\r\n", stdout);
+    std::fflush(stdout);
   }
   delscreen(state.screen);
   state.screen = nullptr;

@@ -1,19 +1,14 @@
-// What a key read from curses delivers as PC keyboard bytes: a character of the code page,
-// or 0 followed by the scan code of an extended key.
+// The key sequences the terminal's description (terminfo) names for the PC's keys.
 #pragma once
 
-#include <cstdint>
-#include <deque>
+#include <vector>
+
+#include "platform/key_decoder.h"
 
 namespace veldor {
 
-// Appends the bytes of one key: get_wch's result (OK or KEY_CODE_YES) and its value. A
-// key with no PC code (an unknown function key, a character the code page lacks) appends
-// nothing.
-void TranslateKey(int status, std::uint32_t key, std::deque<int>& bytes);
-
-// Teaches curses the cursor-key sequences a terminal sends outside keypad mode (ESC [ A and
-// the like), which its description may leave out, so they never read as Esc and letters.
-void DefineExtraKeySequences();
+// The cursor, editing and function keys and keypad Enter as the terminal in use sends them,
+// as far as its description says; read once curses has set the terminal up.
+std::vector<KeySequence> TerminalKeySequences();
 
 }  // namespace veldor

@@ -9,20 +9,21 @@
 #include <cstdio>
 #include <cwchar>
 #include <string_view>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "platform/console.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_writer.h"
+#include "platform/text_wrap.h"
 
 namespace veldor {
 namespace {
 
 // The message for a terminal too small for the screen, and its plain form for a locale
-// without the Czech letters; both are 62 characters wide.
+// without the Czech letters.
 constexpr std::string_view kTooSmall = "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků.";
 constexpr std::string_view kTooSmallPlain = "Okno terminalu je prilis male: VELDOR potrebuje 80 x 25 znaku.";
-constexpr int kTooSmallWidth = 62;
 constexpr int kCells = kScreenWidth * kScreenHeight;
 // A cell value no character/attribute pair has: the presenter does not know the cell.
 constexpr std::uint16_t kUnknown = 0xFFFF;
@@ -110,19 +111,20 @@ void SetCursorVisibility(int visibility) {
   curs_set(visibility);
 }
 
-// The message for a terminal that is too small, centred as far as it fits. Curses draws it;
-// its record of the terminal lacks what the presenter drew, so the first message starts from
-// a cleared terminal.
+// The message for a terminal that is too small, centred, broken at blanks into rows
+// where it is wider than the terminal. Curses draws it; its record of the terminal lacks
+// what the presenter drew, so the first message starts from a cleared terminal.
 void ShowTooSmall() {
   PresenterState& s = State();
   const CellStyle style = StyleOf(0x07, s.depth);
   wbkgdset(stdscr, ' ' | COLOR_PAIR(style.pair));
   werase(stdscr);
-  const std::string_view text = s.utf8 ? kTooSmall : kTooSmallPlain;
-  const int row = LINES / 2;
-  const int column = COLS > kTooSmallWidth ? (COLS - kTooSmallWidth) / 2 : 0;
+  const std::vector<std::string_view> rows = WrapAtBlanks(s.utf8 ? kTooSmall : kTooSmallPlain, COLS);
+  int row = std::max(0, (LINES - static_cast<int>(rows.size())) / 2);
   wattr_set(stdscr, VideoAttributes(style), style.pair, nullptr);
-  mvwaddnstr(stdscr, row, column, text.data(), static_cast<int>(text.size()));
+  for (const std::string_view text : rows) {
+    mvwaddnstr(stdscr, row++, (COLS - TextWidth(text)) / 2, text.data(), static_cast<int>(text.size()));
+  }
   SetCursorVisibility(0);
   if (!s.showing_message) clearok(curscr, TRUE);
   wrefresh(stdscr);

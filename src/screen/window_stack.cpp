@@ -1,8 +1,5 @@
 #include "screen/window_stack.h"
 
-#include <new>
-
-#include "platform/exit.h"
 #include "screen/menu_list.h"
 
 namespace veldor {
@@ -96,8 +93,8 @@ void DrawFrame(int x1, int y1, int x2, int y2) {
 void OpenWindow(int x1, int y1, int x2, int y2) {
   SetTextWindow(1, 1, kScreenWidth, kScreenHeight);
   CursorOff();
-  auto record = std::unique_ptr<WindowRecord>(new (std::nothrow) WindowRecord{});
-  if (!record) RuntimeErrorExit(203);
+  // No memory for it is the run-time error 203, as for every allocation (StopOnOutOfMemory).
+  auto record = std::make_unique<WindowRecord>();
   WindowStack& s = Stack();
   ++s.depth;
   SaveScreen(record->image);

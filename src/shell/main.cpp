@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     case veldor::CommandLineAction::kRunProgram:
       break;
   }
+  veldor::StopOnOutOfMemory();
   veldor::SetProgramDirectory(ProgramDirectory(argv[0]));
   std::string error;
   if (!veldor::StartTerminal(error)) {

@@ -191,7 +191,7 @@ TEST(LeavesE2E, UnitConversions) { WalkAll(kUnitConversionsLeaves); }
 const std::vector<Leaf> kTextsAndAboutLeaves = {
     {kFyzikaOstatni, 0, "", "ZÁKLADNÍ VELIČINY A JEDNOTKY SOUSTAVY SI", kEnter},
     {kFyzika, 3, "", "KOMENTÁŘ K FYZIKÁLNÍM VÝPOČTŮM", kEnter},
-    {kHelp, 0, "", " Autoři: Tým VELDOR"},
+    {kHelp, 0, "", " Tým VELDOR => veldor@example.org"},
     {kHelp, 1, "", "LICENČNÍ PODMÍNKY PROGRAMU VELDOR", kEnter},
 };
 TEST(LeavesE2E, TextsAndAbout) { WalkAll(kTextsAndAboutLeaves); }

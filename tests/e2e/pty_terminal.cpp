@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -37,10 +38,10 @@ int DecodeStatus(int status) {
   return -1;
 }
 
-// The program's environment: a capable terminal and a UTF-8 locale, nothing inherited that
-// would change either.
-void PrepareChildEnvironment() {
-  ::setenv("TERM", "xterm-256color", 1);
+// The program's environment: the terminal type (a capable one unless a test asks for
+// another) and a UTF-8 locale, nothing inherited that would change either.
+void PrepareChildEnvironment(const std::string& term = "xterm-256color") {
+  ::setenv("TERM", term.c_str(), 1);
   ::setenv("LANG", "C.UTF-8", 1);
   ::unsetenv("LC_ALL");
   ::unsetenv("LC_CTYPE");
@@ -49,16 +50,21 @@ void PrepareChildEnvironment() {
 
 // Stands in for a shell with job control: the program runs as the terminal's foreground
 // job in a process group of its own, as when a user starts it, so that stopping it with
-// SIGTSTP works (the kernel does not stop an orphaned group). Ends as the job ended.
+// SIGTSTP works (the kernel does not stop an orphaned group). Ends as the job ended: with
+// its exit code, or by the same signal.
 [[noreturn]] void RunAsForegroundJob(const std::string& working_directory, const std::string& program,
-                                     const std::vector<std::string>& arguments, int report) {
+                                     const std::vector<std::string>& arguments, const std::string& term,
+                                     int report) {
+  // The signals the tests send leave no core files behind.
+  const rlimit no_core{0, 0};
+  ::setrlimit(RLIMIT_CORE, &no_core);
   const pid_t job = ::fork();
   if (job == 0) {
     ::setpgid(0, 0);
     ::signal(SIGTTOU, SIG_IGN);
     ::tcsetpgrp(STDIN_FILENO, ::getpid());
     ::signal(SIGTTOU, SIG_DFL);
-    PrepareChildEnvironment();
+    PrepareChildEnvironment(term);
     if (::chdir(working_directory.c_str()) != 0) ::_exit(126);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -72,13 +78,17 @@ void PrepareChildEnvironment() {
   int status = 0;
   while (::waitpid(job, &status, 0) < 0 && errno == EINTR) {
   }
+  if (WIFSIGNALED(status)) {
+    ::signal(WTERMSIG(status), SIG_DFL);
+    ::kill(::getpid(), WTERMSIG(status));
+  }
   ::_exit(DecodeStatus(status));
 }
 
 }  // namespace
 
 PtyTerminal::PtyTerminal(const std::string& working_directory, const std::string& program, int columns,
-                         int rows, const std::vector<std::string>& arguments)
+                         int rows, const std::vector<std::string>& arguments, const std::string& term)
     : rows_(rows), columns_(columns) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
@@ -99,7 +109,7 @@ PtyTerminal::PtyTerminal(const std::string& working_directory, const std::string
     ::close(master_);
     ::close(report[0]);
     ::login_tty(slave);
-    RunAsForegroundJob(working_directory, program, arguments, report[1]);
+    RunAsForegroundJob(working_directory, program, arguments, term, report[1]);
   }
   ::close(report[1]);
   if (::read(report[0], &job_, sizeof job_) != static_cast<ssize_t>(sizeof job_)) job_ = -1;
@@ -236,6 +246,7 @@ std::optional<int> PtyTerminal::WaitForExit(std::chrono::milliseconds limit) {
   // What it wrote last is still in the terminal: read it all.
   while (!closed_) Pump(std::chrono::milliseconds(50));
   exit_code_ = DecodeStatus(status);
+  ending_signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return exit_code_;
 }
 

@@ -29,11 +29,12 @@ struct CellColours {
 
 class PtyTerminal {
  public:
-  // Starts the program in an 80 × 25 pseudo-terminal (TERM=xterm-256color, LANG=C.UTF-8)
-  // with the working directory given, as the foreground job of a stand-in shell; the
-  // arguments follow the program's name.
+  // Starts the program in an 80 × 25 pseudo-terminal (TERM=xterm-256color unless another
+  // is given, LANG=C.UTF-8) with the working directory given, as the foreground job of a
+  // stand-in shell; the arguments follow the program's name.
   explicit PtyTerminal(const std::string& working_directory, const std::string& program = kProgram,
-                       int columns = 80, int rows = 25, const std::vector<std::string>& arguments = {});
+                       int columns = 80, int rows = 25, const std::vector<std::string>& arguments = {},
+                       const std::string& term = "xterm-256color");
   ~PtyTerminal();
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;
@@ -59,6 +60,8 @@ class PtyTerminal {
   // Waits for the program to end and returns its exit code (128 + signal when a signal
   // ended it); kills it and returns nothing after the limit.
   std::optional<int> WaitForExit(std::chrono::milliseconds limit = kWaitLimit);
+  // After WaitForExit: the signal that ended the program, 0 when it exited.
+  int EndingSignal() const { return ending_signal_; }
 
   // Row 1..rows as UTF-8, trailing blanks cut; the whole screen one row per line.
   std::string Row(int row) const;
@@ -95,6 +98,7 @@ class PtyTerminal {
   pid_t child_ = -1;  // the stand-in shell, whose exit code is the program's
   pid_t job_ = -1;    // the program
   std::optional<int> exit_code_;
+  int ending_signal_ = 0;
   termios initial_modes_{};
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;

@@ -63,6 +63,8 @@ TEST_F(WithoutDriver, CtrlCWhileTheWarningWaitsEndsWith255) {
   terminal.Send("\x03");
   EXPECT_EQ(terminal.WaitForExit(), 255);
   ExpectGivenBack(terminal);
+  // Written where the user sees it after the end: the shell's screen, not the program's.
+  EXPECT_EQ(terminal.Row(1), "^C");
 }
 
 TEST(StartupE2E, WithoutATerminalOneLineOnStderrAndExitCode1) {

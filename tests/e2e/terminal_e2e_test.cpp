@@ -5,6 +5,7 @@
 
 #include <signal.h>
 
+#include <cstring>
 #include <memory>
 
 #include "pty_terminal.h"
@@ -55,17 +56,38 @@ TEST_F(TerminalE2E, StartedTooSmallWaitsForRoom) {
       << terminal->Row(13);
 }
 
+TEST_F(TerminalE2E, TooSmallBreaksTheMessageAtBlanks) {
+  auto terminal = StartAtWarning(40, 10);
+  ASSERT_TRUE(terminal->WaitForText("VELDOR"));
+  EXPECT_EQ(terminal->Row(5), " Okno terminálu je příliš malé: VELDOR");
+  EXPECT_EQ(terminal->Row(6), "        potřebuje 80 × 25 znaků.");
+}
+
+// Ctrl-C from outside is Ctrl-Break; every other signal that would end the process gives
+// the terminal back first and then ends it as that signal does.
 TEST_F(TerminalE2E, SignalsFromOutsideEndTheProgramCleanly) {
   struct Case {
     int signal;
     int exit_code;
+    int ending_signal;  // 0: the program exits with the code
   };
-  for (const Case& c : {Case{SIGTERM, 128 + SIGTERM}, Case{SIGHUP, 128 + SIGHUP}, Case{SIGINT, 255}}) {
-    SCOPED_TRACE(c.signal);
+  const Case cases[] = {
+      {SIGINT, 255, 0},
+      {SIGTERM, 128 + SIGTERM, SIGTERM},
+      {SIGHUP, 128 + SIGHUP, SIGHUP},
+      {SIGQUIT, 128 + SIGQUIT, SIGQUIT},
+      {SIGUSR1, 128 + SIGUSR1, SIGUSR1},
+      {SIGPIPE, 128 + SIGPIPE, SIGPIPE},
+      {SIGALRM, 128 + SIGALRM, SIGALRM},
+      {SIGRTMIN, 128 + SIGRTMIN, SIGRTMIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(strsignal(c.signal));
     auto terminal = StartAtWarning();
     ASSERT_TRUE(terminal->WaitForText(kDriverMissing, 13));
     terminal->Signal(c.signal);
     EXPECT_EQ(terminal->WaitForExit(), c.exit_code);
+    EXPECT_EQ(terminal->EndingSignal(), c.ending_signal);
     if (c.signal != SIGHUP) ExpectGivenBack(*terminal);
   }
 }
@@ -89,6 +111,25 @@ TEST_F(TerminalE2E, StoppedAndContinuedGivesBackAndRedraws) {
   terminal->Send("\r");
   ASSERT_TRUE(terminal->WaitForText(kSplashTitle, 1));
   EndThroughFarewell(*terminal);
+}
+
+}  // namespace
+}  // namespace veldor::e2e
+
+namespace veldor::e2e {
+namespace {
+
+// Where the terminal has no screen of the program's own, the shell continues on what the
+// program left: the cleared screen, not the farewell over the splash.
+TEST(WithoutAlternateScreenE2E, TheProgramLeavesAClearScreen) {
+  for (const char* term : {"vt100", "linux", "ansi"}) {
+    SCOPED_TRACE(term);
+    PtyTerminal terminal(VELDOR_BINARY_DIR, kProgram, 80, 25, {}, term);
+    ASSERT_TRUE(terminal.WaitForText(kSplashTitle, 1));
+    EXPECT_FALSE(terminal.EverUsedAltScreen());
+    EndThroughFarewell(terminal);
+    EXPECT_EQ(terminal.ScreenText(), std::string(25, '\n'));
+  }
 }
 
 }  // namespace

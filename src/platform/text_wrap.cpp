@@ -1,0 +1,44 @@
+#include "platform/text_wrap.h"
+
+namespace veldor {
+namespace {
+
+bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The byte offset after the first `cells` characters of the text (or its end).
+std::size_t OffsetOfCell(std::string_view utf8, int cells) {
+  std::size_t i = 0;
+  for (int n = 0; i < utf8.size(); ++i) {
+    if (!ContinuationByte(utf8[i]) && n++ == cells) break;
+  }
+  return i;
+}
+
+}  // namespace
+
+int TextWidth(std::string_view utf8) {
+  int width = 0;
+  for (char c : utf8) width += ContinuationByte(c) ? 0 : 1;
+  return width;
+}
+
+std::vector<std::string_view> WrapAtBlanks(std::string_view utf8, int width) {
+  std::vector<std::string_view> rows;
+  if (width < 1) return rows;
+  while (!utf8.empty()) {
+    if (TextWidth(utf8) <= width) {
+      rows.push_back(utf8);
+      break;
+    }
+    const std::size_t full = OffsetOfCell(utf8, width);
+    // The last blank that leaves the row no wider than the width: the one within the row,
+    // or the one right after it.
+    const std::size_t blank = utf8.rfind(' ', full);
+    const bool at_blank = blank != std::string_view::npos && blank > 0;
+    rows.push_back(utf8.substr(0, at_blank ? blank : full));
+    utf8.remove_prefix(at_blank ? blank + 1 : full);
+  }
+  return rows;
+}
+
+}  // namespace veldor

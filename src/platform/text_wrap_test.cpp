@@ -1,0 +1,34 @@
+#include "platform/text_wrap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace veldor {
+namespace {
+
+TEST(TextWrapTest, BreaksAtBlanksCountingCharactersNotBytes) {
+  struct Case {
+    std::string_view text;
+    int width;
+    std::vector<std::string_view> rows;
+  };
+  const Case cases[] = {
+      {"Okno je malé", 20, {"Okno je malé"}},
+      {"Okno je malé", 12, {"Okno je malé"}},   // exactly full
+      {"Okno je malé", 11, {"Okno je", "malé"}},
+      {"Okno je malé", 7, {"Okno je", "malé"}},  // the blank right after a full row
+      {"příliš malé", 6, {"příliš", "malé"}},    // six letters, nine bytes
+      {"potřebuje 80", 4, {"potř", "ebuj", "e 80"}},  // a word wider than the row is cut
+      {"", 10, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(c.width));
+    EXPECT_EQ(WrapAtBlanks(c.text, c.width), c.rows);
+  }
+  EXPECT_EQ(TextWidth("80 × 25 znaků"), 13);
+}
+
+}  // namespace
+}  // namespace veldor
