@@ -34,9 +34,8 @@ constexpr int kLongestWrittenBlanks = 12;
 struct PresenterState {
   bool utf8 = true;
   ColourDepth depth = ColourDepth::kNone;
-  std::FILE* out = stdout;  // where the curses screen writes
   std::array<std::uint16_t, kCells> sent{};
-  bool repaint = true;      // the terminal's picture is unknown: clear it first
+  bool repaint = true;  // the terminal's picture is unknown: clear it first
   bool showing_message = false;
   int cursor_visibility = -1;  // what curs_set was last told; -1 unknown
 };
@@ -140,7 +139,7 @@ void ClearTerminal() {
   werase(stdscr);
   clearok(curscr, TRUE);
   wrefresh(stdscr);
-  ForgetTerminalCursor();
+  ForgetTerminalAttributes();
 }
 
 }  // namespace
@@ -148,7 +147,7 @@ void ClearTerminal() {
 void StartPresenter(bool utf8, std::FILE* out) {
   PresenterState& s = State();
   s.utf8 = utf8;
-  s.out = out;
+  StartTerminalWriter(out);
   s.depth = has_colors() && start_color() == OK ? ChooseColourDepth(COLORS, COLOR_PAIRS) : ColourDepth::kNone;
   InitColourPairs(s.depth);
   // The cursor is placed by the presenter, never by a curses refresh.
@@ -213,7 +212,7 @@ void PresentScreen() {
   } else {
     SetCursorVisibility(0);
   }
-  SendToTerminal(s.out);
+  SendToTerminal();
 }
 
 }  // namespace veldor

@@ -14,9 +14,11 @@ namespace veldor {
 namespace {
 
 struct WriterState {
-  std::string bytes;  // drawn, not yet sent
-  int row = -1;       // where the terminal's cursor is; -1 when unknown
+  std::FILE* out = stdout;  // where the curses screen writes
+  std::string bytes;        // drawn, not yet sent
+  int row = -1;             // where the terminal's cursor is; -1 when unknown
   int column = -1;
+  attr_t video = A_NORMAL;  // the video attributes last set
 };
 
 WriterState& State() {
@@ -57,6 +59,16 @@ void InsertCell(const TerminalCell& cell) {
 
 }  // namespace
 
+void StartTerminalWriter(std::FILE* out) {
+  State().out = out;
+  ForgetTerminalAttributes();
+}
+
+void ForgetTerminalAttributes() {
+  State().video = A_NORMAL;
+  ForgetTerminalCursor();
+}
+
 void ForgetTerminalCursor() {
   State().row = -1;
   State().column = -1;
@@ -70,10 +82,37 @@ void MoveTerminalCursor(int row, int column) {
   s.column = column;
 }
 
+// Sends what is collected, at once.
+void SendCollected() {
+  WriterState& s = State();
+  std::fflush(s.out);
+  const int descriptor = ::fileno(s.out);
+  std::size_t sent = 0;
+  while (sent < s.bytes.size()) {
+    const ssize_t n = ::write(descriptor, s.bytes.data() + sent, s.bytes.size() - sent);
+    if (n > 0) {
+      sent += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      break;  // the terminal has gone; the key reading notices it
+    }
+  }
+  s.bytes.clear();
+}
+
 // Curses records the terminal's attributes with the pair's bits in them; without those bits
 // every cell would look like a change that turns colour off, and cost a reset.
+//
+// Turning an attribute off takes sgr or sgr0, and with it vid_puts may send orig_pair
+// through curses' own output buffer instead of the function it is given. That reset must
+// reach the terminal where it was sent, before the attributes and cells that follow it:
+// what is collected goes out first, then curses' buffer.
 void SetAttributes(const TerminalCell& cell) {
+  WriterState& s = State();
+  const bool turns_off = (s.video & ~cell.video) != 0;
+  if (turns_off) SendCollected();
   vid_puts(cell.video | static_cast<attr_t>(COLOR_PAIR(cell.pair)), cell.pair, nullptr, Collect);
+  if (turns_off) delay_output(0);
+  s.video = cell.video;
 }
 
 void DrawTerminalCell(const TerminalCell& cell) {
@@ -120,20 +159,6 @@ void DrawBottomRightCell(const TerminalCell& cell, const TerminalCell& left) {
   ForgetTerminalCursor();
 }
 
-void SendToTerminal(std::FILE* out) {
-  WriterState& s = State();
-  std::fflush(out);
-  const int descriptor = ::fileno(out);
-  std::size_t sent = 0;
-  while (sent < s.bytes.size()) {
-    const ssize_t n = ::write(descriptor, s.bytes.data() + sent, s.bytes.size() - sent);
-    if (n > 0) {
-      sent += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno != EINTR) {
-      break;  // the terminal has gone; the key reading notices it
-    }
-  }
-  s.bytes.clear();
-}
+void SendToTerminal() { SendCollected(); }
 
 }  // namespace veldor

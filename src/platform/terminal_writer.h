@@ -22,7 +22,14 @@ struct TerminalCell {
   short pair;         // colour pair number
 };
 
-// Forgets where the terminal's cursor is (after curses wrote to the terminal itself).
+// Draws on the terminal that `out` (the curses screen's stream) writes to.
+void StartTerminalWriter(std::FILE* out);
+
+// After curses refreshed the terminal, which leaves it in normal attributes with the cursor
+// somewhere: forgets where the cursor is.
+void ForgetTerminalAttributes();
+
+// Forgets where the terminal's cursor is.
 void ForgetTerminalCursor();
 
 // Places the terminal's cursor (rows and columns from 0); nothing when it is there already.
@@ -44,7 +51,7 @@ void EraseTerminalCells(const TerminalCell& blank, int count);
 // keeps what that cell showed.
 void DrawBottomRightCell(const TerminalCell& cell, const TerminalCell& left);
 
-// Writes what was drawn to the stream curses writes to, at once.
-void SendToTerminal(std::FILE* out);
+// Sends what was drawn to the terminal, at once.
+void SendToTerminal();
 
 }  // namespace veldor
