@@ -70,20 +70,16 @@ BENCHMARK(BM_GcdOfLargeNumbers_Counting)->Unit(benchmark::kMillisecond)->Iterati
 // A large fraction with a large common divisor: 2147483646 / 1073741822 = 1073741823 / 536870911.
 void BM_ReduceLargeFraction_Fast(benchmark::State& state) {
   for (auto _ : state) {
-    std::int64_t ra = 0;
-    std::int64_t rb = 0;
-    veldor::ReduceTerms(2147483646, 1073741822, ra, rb);
-    benchmark::DoNotOptimize(ra + rb);
+    const veldor::Terms reduced = veldor::ReduceTerms(2147483646, 1073741822);
+    benchmark::DoNotOptimize(reduced.num + reduced.den);
   }
 }
 BENCHMARK(BM_ReduceLargeFraction_Fast)->Unit(benchmark::kMicrosecond);
 
 void BM_ReduceLargeFraction_Counting(benchmark::State& state) {
   for (auto _ : state) {
-    std::int64_t ra = 0;
-    std::int64_t rb = 0;
-    veldor::counting::ReduceTerms(2147483646, 1073741822, ra, rb);
-    benchmark::DoNotOptimize(ra + rb);
+    const veldor::Terms reduced = veldor::counting::ReduceTerms(2147483646, 1073741822);
+    benchmark::DoNotOptimize(reduced.num + reduced.den);
   }
 }
 BENCHMARK(BM_ReduceLargeFraction_Counting)->Unit(benchmark::kMillisecond)->Iterations(1);

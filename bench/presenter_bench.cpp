@@ -2,71 +2,14 @@
 // (xterm-256color) over a pseudo-terminal whose output is read back and counted.
 #include <benchmark/benchmark.h>
 
-#define NCURSES_WIDECHAR 1
-#include <curses.h>
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <clocale>
-#include <cstdio>
 #include <cstdint>
 
 #include "platform/console.h"
-#include "platform/terminal_screen.h"
+#include "platform/terminal/presenter.h"
+#include "platform/terminal/pty_screen.h"
 
 namespace veldor {
 namespace {
-
-// A curses screen on a pseudo-terminal; the bytes it sends are drained from the master.
-class PtyScreen {
- public:
-  PtyScreen() {
-    winsize size{};
-    size.ws_row = kScreenHeight;
-    size.ws_col = kScreenWidth;
-    int slave = -1;
-    if (::openpty(&master_, &slave, nullptr, nullptr, &size) != 0) return;
-    termios modes{};
-    ::tcgetattr(slave, &modes);
-    ::cfmakeraw(&modes);
-    ::tcsetattr(slave, TCSANOW, &modes);
-    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
-    out_ = ::fdopen(::dup(slave), "w");
-    in_ = ::fdopen(slave, "r");
-    std::setlocale(LC_ALL, "C.UTF-8");
-    screen_ = newterm("xterm-256color", out_, in_);
-    set_term(screen_);
-    raw();
-    noecho();
-    StartPresenter(true, out_);
-  }
-  ~PtyScreen() {
-    if (screen_) {
-      endwin();
-      delscreen(screen_);
-    }
-    if (out_) std::fclose(out_);
-    if (in_) std::fclose(in_);
-    if (master_ >= 0) ::close(master_);
-  }
-  bool ok() const { return screen_ != nullptr; }
-
-  // Bytes sent since the last call.
-  std::size_t Drain() {
-    std::size_t total = 0;
-    char buffer[16384];
-    for (ssize_t n; (n = ::read(master_, buffer, sizeof buffer)) > 0;) total += static_cast<std::size_t>(n);
-    return total;
-  }
-
- private:
-  int master_ = -1;
-  FILE* out_ = nullptr;
-  FILE* in_ = nullptr;
-  SCREEN* screen_ = nullptr;
-};
 
 // A busy screen of the kind the program shows: runs of a few attributes, Czech letters and
 // frame characters among plain ones. The variant shifts every cell, so two variants differ

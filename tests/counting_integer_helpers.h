@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "arithmetic/integer_helpers.h"
 #include "dialog/fault.h"
 
 namespace veldor::counting {
@@ -69,11 +70,8 @@ inline std::int64_t GcdPair(std::int64_t a, std::int64_t b) {
   return result;
 }
 
-inline void ReduceTerms(std::int64_t a, std::int64_t b, std::int64_t& ra, std::int64_t& rb) {
-  if (a == b) {
-    ra = rb = 1;
-    return;
-  }
+inline Terms ReduceTerms(std::int64_t a, std::int64_t b) {
+  if (a == b) return {.num = 1, .den = 1};
   std::int64_t g = 0;
   do {
     g = GcdPair(a, b);
@@ -82,13 +80,12 @@ inline void ReduceTerms(std::int64_t a, std::int64_t b, std::int64_t& ra, std::i
       b /= g;
     }
   } while (g != 0 && g != 1);
-  ra = a;
-  rb = b;
+  return {.num = a, .den = b};
 }
 
-inline void CombineFractions(std::int64_t A, std::int64_t B, std::int64_t C, std::int64_t D,
-                      char operation, std::int64_t& num, std::int64_t& den, std::int64_t& rnum,
-                      std::int64_t& rden) {
+inline CombinedTerms CombineFractions(std::int64_t A, std::int64_t B, std::int64_t C, std::int64_t D,
+                                      char operation, Terms given = {}) {
+  auto& [num, den] = given;
   if (operation == '+' || operation == '-') {
     den = LcmPair(B, D);
     num = operation == '+' ? A * (den / B) + C * (den / D) : A * (den / B) - C * (den / D);
@@ -99,7 +96,7 @@ inline void CombineFractions(std::int64_t A, std::int64_t B, std::int64_t C, std
     den = B * C;
     num = A * D;
   }
-  ReduceTerms(num, den, rnum, rden);
+  return {.unreduced = given, .reduced = ReduceTerms(num, den)};
 }
 
 }  // namespace veldor::counting

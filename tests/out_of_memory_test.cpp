@@ -24,7 +24,6 @@ class KeysThenFullHeap final : public Backend {
     if (++read_ == bytes_before_) FailAllocations();
     return byte;
   }
-  bool KeyPressed() override { return keys_.KeyPressed(); }
   void DiscardKeys() override { keys_.DiscardKeys(); }
   void Present() override {}
   void RingBell() override {}

@@ -3,11 +3,9 @@
 // own directory, so both point here while the object lives.
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -18,9 +16,11 @@ namespace veldor {
 class TempDirectory {
  public:
   TempDirectory() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veldor-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
+    // A name no other directory has: create_directory is false for one that exists.
+    std::random_device random;
+    do {
+      path_ = std::filesystem::temp_directory_path() / ("veldor-test-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(path_));
     std::filesystem::current_path(path_);
     SetProgramDirectory(path_.string());
   }

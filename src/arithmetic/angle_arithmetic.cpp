@@ -74,7 +74,7 @@ void AngleArithmetic(std::int16_t a1, std::int16_t b1, std::int16_t c1, char ope
 
 void AngleSumCalc(char operation) {
   const std::string op(1, operation);
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   Write(" α "_cp);
   Write(op);
   WriteLn(" ß   α = a°b'c\"  ß = x°y'z\"   0 ≤ y,z,b,c ≤ 59"_cp);
@@ -98,7 +98,7 @@ void AngleSumCalc(char operation) {
 }
 
 void AngleTypesCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kTypesHeading);
   KeyboardLine line;
   const DmsAngle angle = AskDmsAngle(line, kAskAlpha, RestOfLine::kDiscard);

@@ -3,10 +3,11 @@
 #include <string_view>
 
 #include "arithmetic/integer_helpers.h"
-#include "dialog/keyboard_line.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "dialog/fault.h"
+#include "dialog/keyboard_line.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 
@@ -49,11 +50,10 @@ DmsAngle DegreesToDms(Real x) {
 
 void DegreesToPiFraction(std::int16_t d, std::int32_t& numerator, std::int32_t& denominator,
                          Real& radians) {
-  std::int64_t reduced_numerator, reduced_denominator;
-  ReduceTerms(d, 180, reduced_numerator, reduced_denominator);
+  const Terms reduced = ReduceTerms(d, 180);
   // Dividing d and 180 by common divisors keeps both within 16 bits.
-  numerator = static_cast<std::int32_t>(reduced_numerator);
-  denominator = static_cast<std::int32_t>(reduced_denominator);
+  numerator = static_cast<std::int32_t>(reduced.num);
+  denominator = static_cast<std::int32_t>(reduced.den);
   radians = Real(numerator) * Real(kAnglePi) / Real(denominator);
 }
 
@@ -61,8 +61,7 @@ std::int16_t RadiansToWholeDegrees(Real r) { return ToInt16(Trunc(r / Real(kAngl
 
 void DegreesToRadiansCalc() {
   OpenCalculatorDialog(5, 12, 75, 14);
-  Write(kAskDegrees);
-  const std::int32_t d = ReadInteger();
+  const std::int32_t d = AskInteger(kAskDegrees);
   if (!FitsInt16(d)) ThrowFault(kFaultBadNumber);  // the degrees are kept in 16 bits
   std::int32_t numerator, denominator;
   Real radians;
@@ -81,8 +80,7 @@ void DegreesToRadiansCalc() {
 
 void RadiansToDegreesCalc() {
   OpenCalculatorDialog(5, 12, 75, 14);
-  Write(kAskRadians);
-  const Real r = ReadReal();
+  const Real r = AskReal(kAskRadians);
   const std::int16_t degrees = RadiansToWholeDegrees(r);
   Write(" "_cp);
   WriteFixed(r, 1, 6);
@@ -105,8 +103,7 @@ void DmsToDecimalCalc() {
 
 void DecimalToDmsCalc() {
   OpenCalculatorDialog(5, 12, 75, 14);
-  Write(kAskAngle);
-  const Real x = ReadReal();
+  const Real x = AskReal(kAskAngle);
   const DmsAngle angle = DegreesToDms(x);
   Write(kDmsResult);
   // The sign stands in front of the degrees also when they are 0 (−0.5 is −0°30'0").

@@ -4,13 +4,14 @@
 
 namespace veldor {
 
-void SplitDigits(std::int32_t n, DigitList& digits, std::uint8_t& count) {
-  count = 0;
+SplitNumber SplitDigits(std::int32_t n) {
+  SplitNumber split;
   while (n > 0) {
-    ++count;
-    digits[count] = static_cast<std::uint8_t>(n % 10);
+    ++split.count;
+    split.digits[split.count] = static_cast<std::uint8_t>(n % 10);
     n /= 10;
   }
+  return split;
 }
 
 std::int64_t DigitsValue(DigitList digits, int hi, int lo) {

@@ -11,9 +11,14 @@ namespace veldor {
 inline constexpr int kDigitPlaces = 10;
 using DigitList = std::array<std::uint8_t, kDigitPlaces + 1>;
 
-// count := the number of decimal digits of n (0 for n <= 0), digits[1..count] its digits
-// from the units up.
-void SplitDigits(std::int32_t n, DigitList& digits, std::uint8_t& count);
+struct SplitNumber {
+  DigitList digits{};
+  int count = 0;
+};
+
+// count: the number of decimal digits of n (0 for n <= 0); digits[1..count] its digits
+// from the units up, the other places 0.
+SplitNumber SplitDigits(std::int32_t n);
 
 // The number whose digits are digits[hi], digits[hi - 1], … digits[lo], most significant
 // first; hi >= lo.

@@ -1,10 +1,13 @@
 #include "arithmetic/equations.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
-#include "dialog/keyboard_line.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/keyboard_line.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 
@@ -27,26 +30,18 @@ constexpr std::string_view kNoSolution = " Rovnice nemá řešení"_cp;
 constexpr std::string_view kInfinitelyMany = " Rovnice má nekonečně mnoho řešení"_cp;
 constexpr int kRightSideColumn = 50;
 
-// Asks until the answer is not 0.
-Real ReadNonZero(std::string_view prompt) {
-  for (;;) {
-    Write(prompt);
-    const Real value = ReadReal();
-    if (value != Real(0.0)) return value;
-  }
+// No coefficient may be 0: each is asked until it is not.
+bool IsNonZero(Real value) { return value != Real(0.0); }
+
+using Coefficients = std::array<Real, 3>;
+
+// Three coefficients, typed on one line or several.
+Coefficients ReadThree() {
+  KeyboardLine line;
+  return {ReadRealFrom(line), ReadRealFrom(line), ReadRealFrom(line)};  // read left to right
 }
 
-// Asks for three coefficients, typed on one line or several, until none of them is 0.
-void ReadThreeNonZero(std::string_view prompt, Real& p, Real& q, Real& r) {
-  for (;;) {
-    Write(prompt);
-    KeyboardLine line;
-    p = ReadRealFrom(line);
-    q = ReadRealFrom(line);
-    r = ReadRealFrom(line);
-    if (p != Real(0.0) && q != Real(0.0) && r != Real(0.0)) return;
-  }
-}
+bool NoneZero(const Coefficients& c) { return std::ranges::all_of(c, IsNonZero); }
 
 // One check row: the left side u·x + v·y term by term and its sum, then at column 50
 // the right side.
@@ -65,25 +60,19 @@ void WriteCheckRow(std::string_view left_label, std::string_view right_label, Re
 
 }  // namespace
 
-void QuadraticRoots(Real a, Real b, Real c, Real& x1, Real& x2) {
+QuadraticRootPair QuadraticRoots(Real a, Real b, Real c) {
   const Real d = b * b - Real(4) * a * c;
-  if (d >= Real(0.0)) {
-    x1 = (-b + Sqrt(d)) / (Real(2) * a);
-    x2 = (-b - Sqrt(d)) / (Real(2) * a);
-  } else {
-    x1 = 0.0;
-    x2 = 0.0;
-  }
+  if (d < Real(0.0)) return {.x1 = 0.0, .x2 = 0.0};
+  return {.x1 = (-b + Sqrt(d)) / (Real(2) * a), .x2 = (-b - Sqrt(d)) / (Real(2) * a)};
 }
 
 void QuadraticCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kQuadraticHeading);
-  const Real a = ReadNonZero(kAskA);
-  const Real b = ReadNonZero(kAskB);
-  const Real c = ReadNonZero(kAskC);
-  Real x1, x2;
-  QuadraticRoots(a, b, c, x1, x2);
+  const Real a = AskUntil(kAskA, ReadReal, IsNonZero);
+  const Real b = AskUntil(kAskB, ReadReal, IsNonZero);
+  const Real c = AskUntil(kAskC, ReadReal, IsNonZero);
+  const auto [x1, x2] = QuadraticRoots(a, b, c);
   if (b * b - Real(4) * a * c < Real(0.0)) {
     Write(kComplexRoots);
   } else {
@@ -96,11 +85,10 @@ void QuadraticCalc() {
 }
 
 void LinearSystemCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kSystemHeading);
-  Real a, b, c, k, l, m;
-  ReadThreeNonZero(kAskABC, a, b, c);
-  ReadThreeNonZero(kAskKLM, k, l, m);
+  const auto [a, b, c] = AskUntil(kAskABC, ReadThree, NoneZero);
+  const auto [k, l, m] = AskUntil(kAskKLM, ReadThree, NoneZero);
 
   // Both equations divided by their coefficient of x, then subtracted.
   const Real b1 = b / a, c1 = c / a, l1 = l / k, m1 = m / k;

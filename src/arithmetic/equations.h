@@ -8,7 +8,11 @@ namespace veldor {
 
 // The roots of Ax² + Bx + C = 0 by the root formula; both 0 when the discriminant is
 // below 0 (they are never shown then).
-void QuadraticRoots(Real a, Real b, Real c, Real& x1, Real& x2);
+struct QuadraticRootPair {
+  Real x1;  // with + before the root of the discriminant
+  Real x2;  // with -
+};
+QuadraticRootPair QuadraticRoots(Real a, Real b, Real c);
 
 void QuadraticCalc();
 void LinearSystemCalc();

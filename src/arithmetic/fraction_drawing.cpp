@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "screen/window_stack.h"
@@ -41,7 +41,7 @@ void DrawFraction(int c, int r, std::string_view top, std::string_view bottom, b
 
 std::vector<std::int32_t> AskFractionTerms(const FractionForm& form,
                                            const std::vector<FractionQuestion>& questions) {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(form.heading);
   for (int row = 0; row < 3; ++row) WriteAt(1, row + 2, form.picture[row]);
   const int x0 = 1 + Length(form.picture[0]);
@@ -52,8 +52,7 @@ std::vector<std::int32_t> AskFractionTerms(const FractionForm& form,
     for (;;) {
       if (q > 0 || form.clear_first_question) ClearRowFrom(x0, 2);
       GotoXY(x0, 2);
-      Write(question.prompt);
-      value = ReadInteger();
+      value = AskInteger(question.prompt);
       if (Accepts(question.accepted, value)) break;
       if (value == 0 && !question.zero_message.empty()) WriteAt(x0, 3, question.zero_message);
     }

@@ -10,6 +10,7 @@
 #include "dialog/dialog_window.h"
 #include "dialog/fault.h"
 #include "dialog/number_text.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "screen/window_stack.h"
@@ -78,17 +79,17 @@ int CountDecimals(Real x) {
 }  // namespace
 
 void FractionReduceCalc() {
-  const FractionForm form{kReduceHeading, {"  A  ", std::string(" ─── "_cp), "  B  "}, false};
+  const FractionForm form{.heading = kReduceHeading,
+                          .picture = {"  A  ", std::string(" ─── "_cp), "  B  "},
+                          .clear_first_question = false};
   const std::vector<std::int32_t> terms = AskFractionTerms(
       form, {{kAskA, Accepted::kPositive, {}}, {kAskB, Accepted::kNonZero, kZeroB}});
   const std::int64_t a = terms[0];
   const std::int64_t b = terms[1];
-  std::int64_t ra = 0;
-  std::int64_t rb = 0;
-  ReduceTerms(a, b, ra, rb);
+  const Terms reduced = ReduceTerms(a, b);
   DrawFraction(kFirstBarColumn, kTopRow, Text(a), Text(b), true);
   Write(kEquals);
-  DrawReduced(ra, rb);
+  DrawReduced(reduced.num, reduced.den);
   FinishCalculatorDialog();
 }
 
@@ -101,11 +102,9 @@ void FractionArithmeticCalc(char operation) {
              {kAskC, Accepted::kPositive, {}},
              {kAskD, Accepted::kPositive, kZeroD}});
   const std::int64_t A = terms[0], B = terms[1], C = terms[2], D = terms[3];
-  std::int64_t num = 0;
-  std::int64_t den = 0;
-  std::int64_t rnum = 0;
-  std::int64_t rden = 0;
-  CombineFractions(A, B, C, D, operation, num, den, rnum, rden);
+  const auto [unreduced, reduced] = CombineFractions(A, B, C, D, operation);
+  const auto [num, den] = unreduced;
+  const auto [rnum, rden] = reduced;
   // Ten-digit terms can make the row longer than the window: that cannot be shown.
   const int width = kFirstBarColumn - 1 + FractionWidth(Text(A), Text(B)) + 3 + FractionWidth(Text(C), Text(D)) +
                     3 + FractionWidth(Text(num), Text(den)) + 3 + ReducedWidth(rnum, rden);
@@ -149,15 +148,12 @@ void FractionToMixedCalc() {
 
 void DecimalToFractionCalc() {
   OpenCalculatorDialog(5, 12, 75, 14);
-  Write(kAskDecimal);
-  const Real x = ReadReal();
+  const Real x = AskReal(kAskDecimal);
   const int k = CountDecimals(x);
   std::int32_t den = 1;
   for (int i = 0; i < k; ++i) den *= 10;
   const std::int32_t num = Trunc(NearlyWhole(x * den));
-  std::int64_t rnum = 0;
-  std::int64_t rden = 0;
-  ReduceTerms(num, den, rnum, rden);
+  const Terms reduced = ReduceTerms(num, den);
   CloseWindow();
   OpenWindow(5, 12, 75, 14);
   GotoXY(2, kTopRow + 1);
@@ -165,7 +161,7 @@ void DecimalToFractionCalc() {
   Write(" ="_cp);
   DrawFraction(WhereX() + 1, kTopRow, Text(num), Text(den), true);
   Write(kEquals);
-  DrawReduced(rnum, rden);
+  DrawReduced(reduced.num, reduced.den);
   FinishCalculatorDialog();
 }
 

@@ -109,12 +109,8 @@ std::int64_t GcdPair(std::int64_t a, std::int64_t b) {
   return gcd >= 2 ? static_cast<std::int64_t>(gcd) : 0;
 }
 
-void ReduceTerms(std::int64_t a, std::int64_t b, std::int64_t& ra, std::int64_t& rb) {
-  if (a == b) {
-    ra = 1;
-    rb = 1;
-    return;
-  }
+Terms ReduceTerms(std::int64_t a, std::int64_t b) {
+  if (a == b) return {.num = 1, .den = 1};
   // Negative divisors come from two negative terms (GcdPair gives the larger of them) and
   // divide with truncation, as the counting reduction does.
   for (;;) {
@@ -123,13 +119,12 @@ void ReduceTerms(std::int64_t a, std::int64_t b, std::int64_t& ra, std::int64_t&
     a = CheckedDivide(a, g);
     b = CheckedDivide(b, g);
   }
-  ra = a;
-  rb = b;
+  return {.num = a, .den = b};
 }
 
-void CombineFractions(std::int64_t A, std::int64_t B, std::int64_t C, std::int64_t D,
-                      char operation, std::int64_t& num, std::int64_t& den, std::int64_t& rnum,
-                      std::int64_t& rden) {
+CombinedTerms CombineFractions(std::int64_t A, std::int64_t B, std::int64_t C, std::int64_t D,
+                               char operation, Terms given) {
+  auto& [num, den] = given;
   switch (operation) {
     case '+':
     case '-': {
@@ -150,7 +145,7 @@ void CombineFractions(std::int64_t A, std::int64_t B, std::int64_t C, std::int64
     default:
       break;
   }
-  ReduceTerms(num, den, rnum, rden);
+  return {.unreduced = given, .reduced = ReduceTerms(num, den)};
 }
 
 }  // namespace veldor

@@ -34,18 +34,28 @@ std::int64_t LcmPair(std::int64_t a, std::int64_t b);
 // GcdPair(-3, -6) = -3.
 std::int64_t GcdPair(std::int64_t a, std::int64_t b);
 
-// ra/rb is a/b divided by the divisors GcdPair finds, until it finds 0 or 1; a = b gives
-// 1/1. Signs stay where they stood: -4/6 gives -2/3, 4/-6 gives 2/-3, 6/0 gives 1/0.
-void ReduceTerms(std::int64_t a, std::int64_t b, std::int64_t& ra, std::int64_t& rb);
+// The two terms of a fraction, num/den.
+struct Terms {
+  std::int64_t num = 0;
+  std::int64_t den = 0;
+};
 
-// num/den := A/B operation C/D before reduction, rnum/rden the same after ReduceTerms.
+// a/b divided by the divisors GcdPair finds, until it finds 0 or 1; a = b gives 1/1. Signs
+// stay where they stood: -4/6 gives -2/3, 4/-6 gives 2/-3, 6/0 gives 1/0.
+Terms ReduceTerms(std::int64_t a, std::int64_t b);
+
+struct CombinedTerms {
+  Terms unreduced;  // A/B operation C/D
+  Terms reduced;    // the same after ReduceTerms
+};
+
+// A/B operation C/D, before and after reduction:
 //   '+', '-': den = LcmPair(B, D), num = A * (den / B) +- C * (den / D)
 //   '*':      den = B * D,         num = A * C
 //   ':':      den = B * C,         num = A * D
-// Any other operation leaves num and den as the caller had them; they are reduced all the
-// same. Fault 200 for '+' and '-' with B or D = 0.
-void CombineFractions(std::int64_t A, std::int64_t B, std::int64_t C, std::int64_t D,
-                      char operation, std::int64_t& num, std::int64_t& den, std::int64_t& rnum,
-                      std::int64_t& rden);
+// Any other operation leaves the terms as the caller had them (`given`); they are reduced
+// all the same. Fault 200 for '+' and '-' with B or D = 0.
+CombinedTerms CombineFractions(std::int64_t A, std::int64_t B, std::int64_t C, std::int64_t D,
+                               char operation, Terms given = {});
 
 }  // namespace veldor

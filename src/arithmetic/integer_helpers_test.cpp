@@ -37,31 +37,22 @@ std::string Outcome(F compute) {
 }
 
 std::string ReducedText(std::int64_t a, std::int64_t b, bool oracle) {
-  std::int64_t ra = 0;
-  std::int64_t rb = 0;
-  if (oracle) {
-    counting::ReduceTerms(a, b, ra, rb);
-  } else {
-    ReduceTerms(a, b, ra, rb);
-  }
-  return std::to_string(ra) + "/" + std::to_string(rb);
+  const Terms reduced = oracle ? counting::ReduceTerms(a, b) : ReduceTerms(a, b);
+  return std::to_string(reduced.num) + "/" + std::to_string(reduced.den);
 }
 
 std::string CombinedText(std::int64_t A, std::int64_t B, std::int64_t C, std::int64_t D, char op,
                          bool oracle) {
-  std::int64_t num = 11;  // what the caller had: kept for an unknown operation
-  std::int64_t den = 13;
-  std::int64_t rnum = 0;
-  std::int64_t rden = 0;
+  const Terms given{.num = 11, .den = 13};  // what the caller had: kept for an unknown operation
+  CombinedTerms combined;
   try {
-    if (oracle) {
-      counting::CombineFractions(A, B, C, D, op, num, den, rnum, rden);
-    } else {
-      CombineFractions(A, B, C, D, op, num, den, rnum, rden);
-    }
+    combined = oracle ? counting::CombineFractions(A, B, C, D, op, given)
+                      : CombineFractions(A, B, C, D, op, given);
   } catch (const Fault& fault) {
     return "fault " + std::to_string(fault.code);
   }
+  const auto [num, den] = combined.unreduced;
+  const auto [rnum, rden] = combined.reduced;
   return std::to_string(num) + "/" + std::to_string(den) + " = " + std::to_string(rnum) + "/" +
          std::to_string(rden);
 }

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <string>
 #include <string_view>
 
 #include "arithmetic/integer_helpers.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "dialog/fault.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 
@@ -37,17 +39,10 @@ Numbers AskNumbers(std::string_view heading) {
   WriteLn(heading);
   WriteLn(kInputRule);
   Numbers numbers;
-  do {
-    Write(kAskCount);
-    numbers.count = ReadInteger();
-  } while (numbers.count < 2 || numbers.count > kMaxNumbers);
+  numbers.count = AskInRange(kAskCount, 2, kMaxNumbers);
   for (int k = 0; k < numbers.count; ++k) {
-    do {
-      Write(kAskNumber);
-      Write(std::string_view("ABCDE").substr(k, 1));
-      Write(" : "_cp);
-      numbers.values[k] = ReadInteger();
-    } while (numbers.values[k] <= 0);
+    const std::string prompt = std::string(kAskNumber) + char('A' + k) + " : ";
+    numbers.values[k] = AskInRange(prompt, 1, std::numeric_limits<std::int32_t>::max());
   }
   return numbers;
 }

@@ -4,6 +4,7 @@
 
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "screen/keys.h"
@@ -23,8 +24,7 @@ constexpr std::string_view kContinue = " POKRAČOVAT <ENTER>       KONEC <ESC>"_
 // Waits for Enter or Esc, ignoring every other key; true for Enter.
 bool ReadContinueKey() {
   for (;;) {
-    KeyCode key;
-    ReadKeyCode(key);
+    const KeyCode key = ReadKeyCode();
     if (key == kKeyEnter) return true;
     if (key == kKeyEsc) return false;
   }
@@ -33,12 +33,10 @@ bool ReadContinueKey() {
 }  // namespace
 
 void LinearFunctionCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kHeading);
-  Write(kAskA);
-  const Real a = ReadReal();
-  Write(kAskB);
-  const Real b = ReadReal();
+  const Real a = AskReal(kAskA);
+  const Real b = AskReal(kAskB);
   ClearWindow();
 
   // The formula stays above the axis points, so the pupil sees which line they belong to.
@@ -58,8 +56,7 @@ void LinearFunctionCalc() {
 
   bool more = true;
   while (more) {
-    Write(kAskX);
-    const Real x = ReadReal();
+    const Real x = AskReal(kAskX);
     const Real y = a * x + b;
     Write(kPoint);
     WriteFixed(x, 1, 2);

@@ -55,7 +55,7 @@ bool IsSumOrDifference(char operation) { return operation == '+' || operation ==
 }  // namespace
 
 void ListOperation(char operation) {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   Write(kChosen);
   WriteLn(std::string(1, operation));
   WriteLn(kEnter);

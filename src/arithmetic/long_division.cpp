@@ -1,12 +1,14 @@
 #include "arithmetic/long_division.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "arithmetic/digit_lists.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "dialog/number_text.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "screen/keys.h"
@@ -19,16 +21,7 @@ constexpr std::string_view kAskDividend = " Zadejte dělenec (1.číslo) : "_cp;
 constexpr std::string_view kDividendNegative = " Dělenec musí být nezáporný"_cp;
 constexpr std::string_view kAskDivisor = " Zadejte dělitel (2.číslo) : "_cp;
 constexpr std::string_view kDivisorNotPositive = " Dělitel musí být kladný"_cp;
-
-// Asks until the number is at least `least`; each refusal is explained on its own line.
-std::int32_t AskAtLeast(std::string_view prompt, std::int32_t least, std::string_view refusal) {
-  for (;;) {
-    Write(prompt);
-    const std::int32_t value = ReadInteger();
-    if (value >= least) return value;
-    WriteLn(refusal);
-  }
-}
+constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
 
 // A number right-aligned in a field of the given width.
 void WriteInField(std::int64_t value, int width) {
@@ -37,29 +30,25 @@ void WriteInField(std::int64_t value, int width) {
   Write(text);
 }
 
-// The digit of a list counted from the left (1 = the most significant of `count`).
-int FromLeft(const DigitList& digits, int count, int position) { return digits[count - position + 1]; }
+// A digit counted from the left (1 = the most significant).
+int FromLeft(const SplitNumber& n, int position) { return n.digits[n.count - position + 1]; }
 
 void WriteWorkedDivision(std::int32_t dividend, std::int32_t divisor) {
   const std::int32_t quotient = dividend / divisor;
   const std::int32_t remainder = dividend % divisor;
   WriteLn(" " + FormatInteger(dividend) + " : " + FormatInteger(divisor) + " = " + FormatInteger(quotient) +
           " (" + FormatInteger(remainder) + ")");
-  DigitList d_digits{};
-  DigitList divisor_digits{};
-  DigitList q_digits{};
-  std::uint8_t nD = 0;
-  std::uint8_t nd = 0;
-  std::uint8_t k = 0;
-  SplitDigits(dividend, d_digits, nD);
-  SplitDigits(divisor, divisor_digits, nd);
-  SplitDigits(quotient, q_digits, k);
+  const SplitNumber d = SplitDigits(dividend);
+  const SplitNumber q = SplitDigits(quotient);
+  const int nD = d.count;
+  const int nd = SplitDigits(divisor).count;
+  const int k = q.count;
   // The first partial dividend takes as many digits of the dividend as the divisor has, or
   // one more when those are too few to hold the divisor.
   const int w = k == nD - nd ? nd + 1 : nd;
-  std::int64_t partial = DigitsValue(d_digits, nD, nD - w + 1);
+  std::int64_t partial = DigitsValue(d.digits, nD, nD - w + 1);
   for (int i = 1; i <= k - 1; ++i) {
-    partial = (partial - std::int64_t{FromLeft(q_digits, k, i)} * divisor) * 10 + FromLeft(d_digits, nD, w + i);
+    partial = (partial - std::int64_t{FromLeft(q, i)} * divisor) * 10 + FromLeft(d, w + i);
     Write(" ");
     WriteInField(partial, w + i);
     WriteLn();
@@ -72,9 +61,10 @@ void WriteWorkedDivision(std::int32_t dividend, std::int32_t divisor) {
 }  // namespace
 
 void LongDivisionCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
-  const std::int32_t dividend = AskAtLeast(kAskDividend, 0, kDividendNegative);
-  const std::int32_t divisor = AskAtLeast(kAskDivisor, 1, kDivisorNotPositive);
+  OpenCalculatorDialog();
+  // Each refusal is explained on its own line.
+  const std::int32_t dividend = AskInRange(kAskDividend, 0, kLargest, kDividendNegative);
+  const std::int32_t divisor = AskInRange(kAskDivisor, 1, kLargest, kDivisorNotPositive);
   ClearWindow();
   CloseWindow();
   OpenWindow(20, 9, 60, 17);

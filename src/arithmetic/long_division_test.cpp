@@ -12,11 +12,8 @@ namespace {
 class LongDivisionTest : public ScreenTest {};
 
 TEST(DigitListsTest, SplitAndJoin) {
-  DigitList digits{};
-  std::uint8_t count = 99;
-  SplitDigits(0, digits, count);
-  EXPECT_EQ(count, 0);
-  SplitDigits(2147483647, digits, count);
+  EXPECT_EQ(SplitDigits(0).count, 0);
+  const auto [digits, count] = SplitDigits(2147483647);
   ASSERT_EQ(count, 10);
   EXPECT_EQ(digits[1], 7);
   EXPECT_EQ(digits[10], 2);

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "arithmetic/ask_in_range.h"
 #include "arithmetic/digit_lists.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "dialog/number_text.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "screen/window_stack.h"

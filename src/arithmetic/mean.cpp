@@ -21,7 +21,7 @@ constexpr std::string_view kResult = " Výsledek je : "_cp;
 }  // namespace
 
 void MeanCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kHeading);
   WriteLn(kExample);
   std::int64_t count = 0;

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include "dialog/keyboard_line.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "dialog/fault.h"
+#include "dialog/keyboard_line.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 
@@ -33,16 +34,11 @@ std::string DigitsInBase(std::int16_t n, int base) {
 }
 
 void BaseConversionCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kHeading);
-  Write(kAskNumber);
-  const std::int32_t n = ReadInteger();
+  const std::int32_t n = AskInteger(kAskNumber);
   if (!FitsInt16(n)) ThrowFault(kFaultBadNumber);  // the number is kept in 16 bits
-  std::int32_t base;
-  do {
-    Write(kAskBase);
-    base = ReadInteger();
-  } while (base < 2 || base > 16);
+  const std::int32_t base = AskInRange(kAskBase, 2, 16);
   Write(" "_cp);
   WriteInteger(n);
   Write("("_cp);

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 5> kSets = {
 }  // namespace
 
 void NumberSetsCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteRows(kSets);
   FinishCalculatorDialog();
 }

@@ -4,6 +4,7 @@
 
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 
@@ -18,22 +19,16 @@ constexpr std::string_view kAskAmount = " Zadejte A : "_cp;
 constexpr std::string_view kAskWhole = " Zadejte A (např.: 202) : "_cp;
 constexpr std::string_view kAskPart = " Zadejte X : "_cp;
 
-// Asks until the value is greater than 0, so that no division by zero can follow.
-Real ReadPositive(std::string_view prompt) {
-  for (;;) {
-    Write(prompt);
-    const Real value = ReadReal();
-    if (value > Real(0.0)) return value;
-  }
-}
+// Every value is asked until it is greater than 0, so that no division by zero can follow.
+bool IsPositive(Real value) { return value > Real(0.0); }
 
 }  // namespace
 
 void PercentPartCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kPartHeading);
-  const Real x = ReadPositive(kAskPercent);
-  const Real a = ReadPositive(kAskAmount);
+  const Real x = AskUntil(kAskPercent, ReadReal, IsPositive);
+  const Real a = AskUntil(kAskAmount, ReadReal, IsPositive);
   const Real result = a / Real(100) * x;
   Write(" "_cp);
   WriteFixed(x, 1, 2);
@@ -45,10 +40,10 @@ void PercentPartCalc() {
 }
 
 void PercentBaseCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kBaseHeading);
-  const Real x = ReadPositive(kAskPercent);
-  const Real a = ReadPositive(kAskAmount);
+  const Real x = AskUntil(kAskPercent, ReadReal, IsPositive);
+  const Real a = AskUntil(kAskAmount, ReadReal, IsPositive);
   const Real result = a / x * Real(100);
   Write(" "_cp);
   WriteFixed(x, 1, 2);
@@ -60,10 +55,10 @@ void PercentBaseCalc() {
 }
 
 void PercentRateCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kRateHeading);
-  const Real a = ReadPositive(kAskWhole);
-  const Real x = ReadPositive(kAskPart);
+  const Real a = AskUntil(kAskWhole, ReadReal, IsPositive);
+  const Real x = AskUntil(kAskPart, ReadReal, IsPositive);
   const Real result = x / a * Real(100);
   Write(" 100% = "_cp);
   WriteFixed(a, 1, 2);

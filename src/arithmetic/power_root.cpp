@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "arithmetic/ask_in_range.h"
 #include "arithmetic/root_search.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "dialog/fault.h"
 #include "dialog/keyboard_line.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 
@@ -47,8 +47,7 @@ constexpr int kSquareRootDecimals = 5;
 void PowerCalc() {
   OpenCalculatorDialog(5, 11, 75, 14);
   WriteLn(kPowerHeading);
-  Write(kPowerAskX);
-  const Real x = ReadReal();
+  const Real x = AskReal(kPowerAskX);
   Write(kPowerAskN);
   const int n = ReadExponent();
   const Real result = Power(x, n);
@@ -60,8 +59,7 @@ void PowerCalc() {
 void RootCalc() {
   OpenCalculatorDialog(5, 11, 75, 14);
   WriteLn(kRootHeading);
-  Write(kRootAskX);
-  const Real x = ReadReal();
+  const Real x = AskReal(kRootAskX);
   const int n = AskInRange(kRootAskN, 2, 6);
   Real result;
   int decimals = kSquareRootDecimals;

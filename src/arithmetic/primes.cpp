@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "arithmetic/ask_in_range.h"
 #include "arithmetic/integer_helpers.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "platform/line_input.h"

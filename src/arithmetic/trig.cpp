@@ -40,7 +40,7 @@ bool DigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 }  // namespace
 
 void TrigCalc() {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   WriteLn(kWords);
   WriteLn(kRadians);
   Write(kAskTask);

@@ -13,6 +13,8 @@ void OpenCalculatorDialog(int x1, int y1, int x2, int y2) {
   OpenWindow(x1, y1, x2, y2);
 }
 
+void OpenCalculatorDialog() { OpenCalculatorDialog(5, 11, 75, 15); }
+
 void CloseCalculatorDialog() {
   CloseWindow();
   CursorOff();

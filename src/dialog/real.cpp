@@ -40,7 +40,6 @@ Real Exp(Real x) {
   return Real(e);
 }
 
-Real Int(Real x) { return Real(std::trunc(x.value())); }
 Real Frac(Real x) { return Real(x.value() - std::trunc(x.value())); }
 
 namespace {

@@ -47,8 +47,7 @@ Real Cos(Real x);
 Real ArcTan(Real x);
 Real Ln(Real x);    // fault 207 for x <= 0
 Real Exp(Real x);
-Real Int(Real x);   // the whole part, towards zero
-Real Frac(Real x);  // x - Int(x)
+Real Frac(Real x);  // x less its whole part (towards zero)
 // Towards zero / to the nearest (halves away from zero), as a 32-bit whole number;
 // fault 207 when that does not fit.
 std::int32_t Trunc(Real x);

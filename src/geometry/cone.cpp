@@ -6,29 +6,29 @@ namespace {
 
 // The surface first asks its kind: 1 total, 2 base, 3 lateral.
 constexpr FollowUp kFollowUps[] = {
-    {"S", false, kSurfaceKindIntro, kSurfaceKindLine},
-    {"S1", false, kKnownValuesLine, " 1:Sp,Spl    2:r,k    vaše volba : "_cp},
-    {"S3", false, kKnownValuesLine, " 1:r,k    2:S,Sp    vaše volba : "_cp},
-    {"v", false, kKnownValuesLine, " 1:V,r    2:k,r    vaše volba : "_cp},
-    {"k", false, kKnownValuesLine, " 1:r,v    2:Spl,r    vaše volba : "_cp},
-    {"r", false, kKnownValuesLine, " 1:V,v    2:k,v   3:Spl,k   vaše volba : "_cp},
+    {.after = "S", .intro = kSurfaceKindIntro, .question = kSurfaceKindLine},
+    {.after = "S1", .intro = kKnownValuesLine, .question = " 1:Sp,Spl    2:r,k    vaše volba : "_cp},
+    {.after = "S3", .intro = kKnownValuesLine, .question = " 1:r,k    2:S,Sp    vaše volba : "_cp},
+    {.after = "v", .intro = kKnownValuesLine, .question = " 1:V,r    2:k,r    vaše volba : "_cp},
+    {.after = "k", .intro = kKnownValuesLine, .question = " 1:r,v    2:Spl,r    vaše volba : "_cp},
+    {.after = "r", .intro = kKnownValuesLine, .question = " 1:V,v    2:k,v   3:Spl,k   vaše volba : "_cp},
 };
 
 // The values are asked in the order of each line, not always that of the choice line.
 constexpr FigureCase kCases[] = {
-    {"S11", {"Spl", "Sp"}, [](Real Spl, Real Sp, Real, Real) { return Sp + Spl; }, "S", kCm2},
-    {"S12", {"r", "k"}, [](Real r, Real k, Real, Real) { return (kPi * r) * k + (r * r) * kPi; }, "S", kCm2},
-    {"S2", {"Spl", "S"}, [](Real Spl, Real S, Real, Real) { return S - Spl; }, "Sp", kCm2},
-    {"S31", {"k", "r"}, [](Real k, Real r, Real, Real) { return (r * k) * kPi; }, "Spl", kCm2},
-    {"S32", {"Sp", "S"}, [](Real Sp, Real S, Real, Real) { return S - Sp; }, "Spl", kCm2},
-    {"V", {"v", "r"}, [](Real v, Real r, Real, Real) { return (((r * r) * v) * kPi) / 3; }, "V", kCm3},
-    {"v1", {"r", "V"}, [](Real r, Real V, Real, Real) { return V / (((r * r) * kPi) / 3); }, "v", kCm},
-    {"v2", {"r", "k"}, [](Real r, Real k, Real, Real) { return Sqrt(k * k - r * r); }, "v", kCm},
-    {"k1", {"v", "r"}, [](Real v, Real r, Real, Real) { return Sqrt(r * r + v * v); }, "k", kCm},
-    {"k2", {"r", "Spl"}, [](Real r, Real Spl, Real, Real) { return Spl / (r * kPi); }, "k", kCm},
-    {"r1", {"v", "V"}, [](Real v, Real V, Real, Real) { return Sqrt(V / ((v * kPi) / 3)); }, "r", kCm},
-    {"r2", {"v", "k"}, [](Real v, Real k, Real, Real) { return Sqrt(k * k - v * v); }, "r", kCm},
-    {"r3", {"k", "Spl"}, [](Real k, Real Spl, Real, Real) { return Spl / (k * kPi); }, "r", kCm},
+    {"S11", {"Spl", "Sp"}, [](Real Spl, Real Sp) { return Sp + Spl; }, "S", kCm2},
+    {"S12", {"r", "k"}, [](Real r, Real k) { return (kPi * r) * k + (r * r) * kPi; }, "S", kCm2},
+    {"S2", {"Spl", "S"}, [](Real Spl, Real S) { return S - Spl; }, "Sp", kCm2},
+    {"S31", {"k", "r"}, [](Real k, Real r) { return (r * k) * kPi; }, "Spl", kCm2},
+    {"S32", {"Sp", "S"}, [](Real Sp, Real S) { return S - Sp; }, "Spl", kCm2},
+    {"V", {"v", "r"}, [](Real v, Real r) { return (((r * r) * v) * kPi) / 3; }, "V", kCm3},
+    {"v1", {"r", "V"}, [](Real r, Real V) { return V / (((r * r) * kPi) / 3); }, "v", kCm},
+    {"v2", {"r", "k"}, [](Real r, Real k) { return Sqrt(k * k - r * r); }, "v", kCm},
+    {"k1", {"v", "r"}, [](Real v, Real r) { return Sqrt(r * r + v * v); }, "k", kCm},
+    {"k2", {"r", "Spl"}, [](Real r, Real Spl) { return Spl / (r * kPi); }, "k", kCm},
+    {"r1", {"v", "V"}, [](Real v, Real V) { return Sqrt(V / ((v * kPi) / 3)); }, "r", kCm},
+    {"r2", {"v", "k"}, [](Real v, Real k) { return Sqrt(k * k - v * v); }, "r", kCm},
+    {"r3", {"k", "Spl"}, [](Real k, Real Spl) { return Spl / (k * kPi); }, "r", kCm},
 };
 
 }  // namespace

@@ -6,16 +6,16 @@ namespace {
 
 // Only the edge needs a choice; it cannot be found from the volume.
 constexpr FollowUp kFollowUps[] = {
-    {"a", false, kKnownValuesLine, " 1:S    2:u    vaše volba : "_cp},
+    {.after = "a", .intro = kKnownValuesLine, .question = " 1:S    2:u    vaše volba : "_cp},
 };
 
 // √3 is taken at run time.
 constexpr FigureCase kCases[] = {
-    {"S", {"a"}, [](Real a, Real, Real, Real) { return (a * a) * 6; }, "S", kCm2},
-    {"V", {"a"}, [](Real a, Real, Real, Real) { return (a * a) * a; }, "V", kCm3},
-    {"u", {"a"}, [](Real a, Real, Real, Real) { return Sqrt(3) * a; }, "u", kCm},
-    {"a1", {"S"}, [](Real S, Real, Real, Real) { return Sqrt(S / 6); }, "a", kCm},
-    {"a2", {"u"}, [](Real u, Real, Real, Real) { return u / Sqrt(3); }, "a", kCm},
+    {"S", {"a"}, [](Real a) { return (a * a) * 6; }, "S", kCm2},
+    {"V", {"a"}, [](Real a) { return (a * a) * a; }, "V", kCm3},
+    {"u", {"a"}, [](Real a) { return Sqrt(3) * a; }, "u", kCm},
+    {"a1", {"S"}, [](Real S) { return Sqrt(S / 6); }, "a", kCm},
+    {"a2", {"u"}, [](Real u) { return u / Sqrt(3); }, "a", kCm},
 };
 
 }  // namespace

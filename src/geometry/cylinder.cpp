@@ -5,10 +5,10 @@ namespace veldor {
 namespace {
 
 constexpr FigureCase kCases[] = {
-    {"S", {"r", "v"}, [](Real r, Real v, Real, Real) { return (r * r) * kTwoPi + (kTwoPi * r) * v; }, "S", kCm2},
-    {"V", {"v", "r"}, [](Real v, Real r, Real, Real) { return ((r * r) * v) * kPi; }, "V", kCm3},
-    {"r", {"v", "V"}, [](Real v, Real V, Real, Real) { return Sqrt(V / (v * kPi)); }, "r", kCm},
-    {"v", {"r", "S"}, [](Real r, Real S, Real, Real) { return (S - (r * r) * kTwoPi) / (kTwoPi * r); }, "v", kCm},
+    {"S", {"r", "v"}, [](Real r, Real v) { return (r * r) * kTwoPi + (kTwoPi * r) * v; }, "S", kCm2},
+    {"V", {"v", "r"}, [](Real v, Real r) { return ((r * r) * v) * kPi; }, "V", kCm3},
+    {"r", {"v", "V"}, [](Real v, Real V) { return Sqrt(V / (v * kPi)); }, "r", kCm},
+    {"v", {"r", "S"}, [](Real r, Real S) { return (S - (r * r) * kTwoPi) / (kTwoPi * r); }, "v", kCm},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/questions.h"
 #include "platform/console.h"
 #include "units/text_helpers.h"
 
@@ -64,6 +65,9 @@ void WriteCaseResult(const FigureCase& c, Real value) {
   }
 }
 
+// A value is asked as " Zadejte ", its name, " : ".
+std::string ValuePrompt(std::string_view name) { return " Zadejte " + std::string(name) + " : "; }
+
 // The follow-up questions from the target on; returns all answers given.
 std::string AskFollowUps(const FigureDialog& dialog, char target) {
   std::string answers(1, target);
@@ -85,29 +89,36 @@ std::string AskFollowUps(const FigureDialog& dialog, char target) {
 
 }  // namespace
 
-Real AskValue(std::string_view name) {
-  Write(" Zadejte ");
-  Write(name);
-  Write(" : ");
-  return ReadReal();
-}
-
 void WriteResult(std::string_view name, Real value, std::string_view unit) {
   WriteResultStart(" Výsledek : "_cp, name);
   WriteFixedAndUnit(value, unit);
 }
 
-char AskUntilAccepted(std::string_view question, std::string_view accepted, AnswerStyle style) {
-  for (;;) {
-    Write(question);
-    const std::string answer =
-        style == AnswerStyle::kLowerCased ? LowerAscii(ReadAnswer(255)) : ReadAnswer(1);
-    if (!answer.empty() && accepted.find(answer[0]) != std::string_view::npos) return answer[0];
+Real Formula::operator()(const std::array<Real, 4>& v) const {
+  switch (function_.index()) {
+    case 0:
+      return std::get<Of1>(function_)(v[0]);
+    case 1:
+      return std::get<Of2>(function_)(v[0], v[1]);
+    case 2:
+      return std::get<Of3>(function_)(v[0], v[1], v[2]);
+    default:
+      return std::get<Of4>(function_)(v[0], v[1], v[2], v[3]);
   }
 }
 
+char AskUntilAccepted(std::string_view question, std::string_view accepted, AnswerStyle style) {
+  const auto read = [style] {
+    return style == AnswerStyle::kLowerCased ? LowerAscii(ReadAnswer(255)) : ReadAnswer(1);
+  };
+  const auto is_accepted = [accepted](const std::string& answer) {
+    return !answer.empty() && accepted.find(answer[0]) != std::string_view::npos;
+  };
+  return AskUntil(question, read, is_accepted)[0];
+}
+
 void RunFigureDialog(const FigureDialog& dialog) {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   for (std::string_view line : dialog.header) {
     if (!line.empty()) WriteLn(line);
   }
@@ -116,9 +127,9 @@ void RunFigureDialog(const FigureDialog& dialog) {
   if (const FigureCase* c = FindCase(dialog.cases, answers)) {
     std::array<Real, 4> values{};
     for (std::size_t i = 0; i < c->asks.size() && !c->asks[i].empty(); ++i) {
-      values[i] = AskValue(c->asks[i]);
+      values[i] = AskReal(ValuePrompt(c->asks[i]));
     }
-    WriteCaseResult(*c, c->formula(values[0], values[1], values[2], values[3]));
+    WriteCaseResult(*c, c->formula(values));
   }
   FinishCalculatorDialog();
 }

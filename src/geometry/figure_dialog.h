@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <variant>
 
 #include "dialog/real.h"
 #include "platform/cp_text.h"
@@ -30,16 +31,13 @@ inline constexpr std::string_view kCm = "cm";
 inline constexpr std::string_view kCm2 = "cm²"_cp;  // the superscript two is byte 0xFD
 inline constexpr std::string_view kCm3 = "cm3";     // volumes: a plain digit 3
 
-// Names that make AskValue's prompt read " Zadejte hodnotu "a" (v cm) : " (the square, the
+// Names that make a value's prompt read " Zadejte hodnotu "a" (v cm) : " (the square, the
 // rectangle's two sides, the rhombus's side).
 inline constexpr std::string_view kValueA = "hodnotu \"a\" (v cm)";
 inline constexpr std::string_view kValueB = "hodnotu \"b\" (v cm)";
 inline constexpr std::string_view kValueU = "hodnotu \"u\" (v cm)";
 inline constexpr std::string_view kValueS = "hodnotu \"s\" (v cm)";
 inline constexpr std::string_view kValueO = "hodnotu \"o\" (v cm)";
-
-// " Zadejte ", the name, " : ", then one number read with ReadReal.
-Real AskValue(std::string_view name);
 
 // " Výsledek : ", the name, " = ", the value with 5 decimals, a blank and the unit; no line end.
 void WriteResult(std::string_view name, Real value, std::string_view unit);
@@ -75,7 +73,24 @@ struct FollowUp {
                                 // dialog without a result
 };
 
-using Formula = Real (*)(Real, Real, Real, Real);
+// A case's formula: a function of the one to four values the case asks, in the order asked.
+class Formula {
+ public:
+  using Of1 = Real (*)(Real);
+  using Of2 = Real (*)(Real, Real);
+  using Of3 = Real (*)(Real, Real, Real);
+  using Of4 = Real (*)(Real, Real, Real, Real);
+
+  // From a lambda without captures, so that a table row can hold its formula in place.
+  template <typename Lambda>
+  constexpr Formula(Lambda f) : function_(+f) {}  // NOLINT: implicit, for the tables
+
+  // The formula of the first values, as many as it takes.
+  Real operator()(const std::array<Real, 4>& values) const;
+
+ private:
+  std::variant<Of1, Of2, Of3, Of4> function_;
+};
 
 // One line of a calculator's table: the answers that select it, the names of the values
 // asked (in this order; they are the formula's arguments), the formula, and the result.

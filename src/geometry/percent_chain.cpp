@@ -6,9 +6,9 @@ namespace {
 
 // X % of Y % of A is B % of A.
 constexpr FigureCase kCases[] = {
-    {"y", {"X", "B"}, [](Real X, Real B, Real, Real) { return ((B / 100) / (X / 100)) * 100; }, "Y", "%"},
-    {"x", {"Y", "B"}, [](Real Y, Real B, Real, Real) { return ((B / 100) / (Y / 100)) * 100; }, "X", "%"},
-    {"b", {"Y", "X"}, [](Real Y, Real X, Real, Real) { return (X * Y) / 100; }, "B", "% z A"},
+    {"y", {"X", "B"}, [](Real X, Real B) { return ((B / 100) / (X / 100)) * 100; }, "Y", "%"},
+    {"x", {"Y", "B"}, [](Real Y, Real B) { return ((B / 100) / (Y / 100)) * 100; }, "X", "%"},
+    {"b", {"Y", "X"}, [](Real Y, Real X) { return (X * Y) / 100; }, "B", "% z A"},
 };
 
 }  // namespace

@@ -6,24 +6,26 @@ namespace {
 
 // The surface first asks its kind: 1 total, 2 base, 3 lateral.
 constexpr FollowUp kFollowUps[] = {
-    {"S", false, kSurfaceKindIntro, kSurfaceKindLine},
-    {"S3", false, kKnownValuesLine, " 1:o,h    2:S,Sp    vaše volba : "_cp},
-    {"v", false, kKnownValuesLine, " 1:V,Sp    2:h,strana podstavy    vaše volba : "_cp},
+    {.after = "S", .intro = kSurfaceKindIntro, .question = kSurfaceKindLine},
+    {.after = "S3", .intro = kKnownValuesLine, .question = " 1:o,h    2:S,Sp    vaše volba : "_cp},
+    {.after = "v",
+     .intro = kKnownValuesLine,
+     .question = " 1:V,Sp    2:h,strana podstavy    vaše volba : "_cp},
 };
 
 // The wall height and the height from the side of the base hold for a square base.
 constexpr std::string_view kSide = "stranu podstavy";
 
 constexpr FigureCase kCases[] = {
-    {"S1", {"Spl", "Sp"}, [](Real Spl, Real Sp, Real, Real) { return Sp + Spl; }, "S", kCm2},
-    {"S2", {"Spl", "S"}, [](Real Spl, Real S, Real, Real) { return S - Spl; }, "Sp", kCm2},
-    {"S31", {"h", "o"}, [](Real h, Real o, Real, Real) { return (o * h) / 2; }, "Spl", kCm2},
-    {"S32", {"Sp", "S"}, [](Real Sp, Real S, Real, Real) { return S - Sp; }, "Spl", kCm2},
-    {"V", {"v", "Sp"}, [](Real v, Real Sp, Real, Real) { return (Sp * v) / 3; }, "V", kCm3},
-    {"o", {"h", "Spl"}, [](Real h, Real Spl, Real, Real) { return (Spl * 2) / h; }, "o", kCm},
-    {"h", {kSide, "v"}, [](Real a, Real v, Real, Real) { return Sqrt(v * v + Sqr(a / 2)); }, "h", kCm},
-    {"v1", {"Sp", "V"}, [](Real Sp, Real V, Real, Real) { return (V * 3) / Sp; }, "v", kCm},
-    {"v2", {kSide, "h"}, [](Real a, Real h, Real, Real) { return Sqrt(h * h - Sqr(a / 2)); }, "v", kCm},
+    {"S1", {"Spl", "Sp"}, [](Real Spl, Real Sp) { return Sp + Spl; }, "S", kCm2},
+    {"S2", {"Spl", "S"}, [](Real Spl, Real S) { return S - Spl; }, "Sp", kCm2},
+    {"S31", {"h", "o"}, [](Real h, Real o) { return (o * h) / 2; }, "Spl", kCm2},
+    {"S32", {"Sp", "S"}, [](Real Sp, Real S) { return S - Sp; }, "Spl", kCm2},
+    {"V", {"v", "Sp"}, [](Real v, Real Sp) { return (Sp * v) / 3; }, "V", kCm3},
+    {"o", {"h", "Spl"}, [](Real h, Real Spl) { return (Spl * 2) / h; }, "o", kCm},
+    {"h", {kSide, "v"}, [](Real a, Real v) { return Sqrt(v * v + Sqr(a / 2)); }, "h", kCm},
+    {"v1", {"Sp", "V"}, [](Real Sp, Real V) { return (V * 3) / Sp; }, "v", kCm},
+    {"v2", {kSide, "h"}, [](Real a, Real h) { return Sqrt(h * h - Sqr(a / 2)); }, "v", kCm},
 };
 
 }  // namespace

@@ -9,18 +9,18 @@ constexpr std::string_view kSidesLine = " 1:a=b    2:a<>b    vaše volba : "_cp;
 
 // Every target asks whether the legs are equal.
 constexpr FollowUp kFollowUps[] = {
-    {"c", false, kSidesIntro, kSidesLine},
-    {"a", false, kSidesIntro, kSidesLine},
-    {"b", false, kSidesIntro, kSidesLine},
+    {.after = "c", .intro = kSidesIntro, .question = kSidesLine},
+    {.after = "a", .intro = kSidesIntro, .question = kSidesLine},
+    {.after = "b", .intro = kSidesIntro, .question = kSidesLine},
 };
 
 constexpr FigureCase kCases[] = {
-    {"c1", {"jednu z odvěsen"_cp}, [](Real x, Real, Real, Real) { return Sqrt(Sqr(x) * 2); }, "c", kCm},
-    {"c2", {"b", "a"}, [](Real b, Real a, Real, Real) { return Sqrt(Sqr(a) + Sqr(b)); }, "c", kCm},
-    {"a1", {"c"}, [](Real c, Real, Real, Real) { return Sqrt(Sqr(c) / 2); }, "a", kCm},
-    {"a2", {"b", "c"}, [](Real b, Real c, Real, Real) { return Sqrt(Sqr(c) - Sqr(b)); }, "a", kCm},
-    {"b1", {"c"}, [](Real c, Real, Real, Real) { return Sqrt(Sqr(c) / 2); }, "b", kCm},
-    {"b2", {"a", "c"}, [](Real a, Real c, Real, Real) { return Sqrt(Sqr(c) - Sqr(a)); }, "b", kCm},
+    {"c1", {"jednu z odvěsen"_cp}, [](Real x) { return Sqrt(Sqr(x) * 2); }, "c", kCm},
+    {"c2", {"b", "a"}, [](Real b, Real a) { return Sqrt(Sqr(a) + Sqr(b)); }, "c", kCm},
+    {"a1", {"c"}, [](Real c) { return Sqrt(Sqr(c) / 2); }, "a", kCm},
+    {"a2", {"b", "c"}, [](Real b, Real c) { return Sqrt(Sqr(c) - Sqr(b)); }, "a", kCm},
+    {"b1", {"c"}, [](Real c) { return Sqrt(Sqr(c) / 2); }, "b", kCm},
+    {"b2", {"a", "c"}, [](Real a, Real c) { return Sqrt(Sqr(c) - Sqr(a)); }, "b", kCm},
 };
 
 }  // namespace

@@ -65,7 +65,7 @@ void RunMenu(const Menu& menu, int depth) {
   ShowMenu(menu, depth);
   do {
     CursorOff();
-    ReadKeyCode(LastKey);
+    LastKey = ReadKeyCode();
     if (LastKey == kKeyUp) {
       MenuMove(0);
     } else if (LastKey == kKeyDown) {

@@ -1,6 +1,5 @@
 // The whole menu tree, one line per entry. Menus are defined from the leaves up so that each
-// submenu exists before the menu that opens it. A leaf whose routine is not wired yet has an
-// empty target; the comment beside it names the routine it will call.
+// submenu exists before the menu that opens it.
 #include "menus/menu_tree.h"
 
 #include "arithmetic/angle_arithmetic.h"

@@ -13,13 +13,19 @@ struct TextViewer {
   std::string_view file;  // the file's name beside the program
   int x1, y1, x2, y2;     // the text window
   int pages;
-  int last_line;  // the last line of the last page
-  bool leading_blank;
+  int last_line;       // the last line of the last page
+  bool leading_blank;  // each line written after a blank
 };
 
-inline constexpr TextViewer kPhysicsTableViewer{"TABULKA", 8, 5, 71, 23, 5, 85, true};
-inline constexpr TextViewer kPhysicsCommentViewer{"FYZIKA", 8, 5, 71, 23, 2, 35, true};
-inline constexpr TextViewer kLicenceViewer{"EULA", 9, 5, 70, 23, 7, 133, false};
+inline constexpr TextViewer kPhysicsTableViewer{
+    .file = "TABULKA", .x1 = 8, .y1 = 5, .x2 = 71, .y2 = 23,
+    .pages = 5, .last_line = 85, .leading_blank = true};
+inline constexpr TextViewer kPhysicsCommentViewer{
+    .file = "FYZIKA", .x1 = 8, .y1 = 5, .x2 = 71, .y2 = 23,
+    .pages = 2, .last_line = 35, .leading_blank = true};
+inline constexpr TextViewer kLicenceViewer{
+    .file = "EULA", .x1 = 9, .y1 = 5, .x2 = 70, .y2 = 23,
+    .pages = 7, .last_line = 133, .leading_blank = false};
 
 inline constexpr int kPageRows = 19;
 

@@ -1,9 +1,9 @@
 // Two resistors or two capacitors combined, and the resistance of a wire: each asks its
 // values one per line and writes one result.
-#include <initializer_list>
+#include <span>
 
-#include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/questions.h"
 #include "physics/electricity.h"
 #include "physics/physics_dialog.h"
 #include "platform/console.h"
@@ -24,28 +24,20 @@ constexpr std::string_view kAskC2 = " Zadejte C2 : "_cp;
 
 // The four dialogs that combine two values: header lines, two prompts, one result.
 struct PairDialog {
-  std::initializer_list<std::string_view> header;
-  std::string_view ask_first, ask_second;
-  std::string_view result_text, unit;
+  std::span<const std::string_view> header;
+  std::string_view ask_first;
+  std::string_view ask_second;
+  std::string_view result_text;
+  std::string_view unit;
 };
 
-void OpenWithHeader(std::initializer_list<std::string_view> lines) {
-  OpenPhysicsDialog();
+void OpenWithHeader(std::span<const std::string_view> lines) {
+  OpenCalculatorDialog();
   for (const std::string_view line : lines) WriteLn(line);
 }
 
-Real AskReal(std::string_view prompt) {
-  Write(prompt);
-  return ReadReal();
-}
-
-std::int32_t AskInteger(std::string_view prompt) {
-  Write(prompt);
-  return ReadInteger();
-}
-
 void ShowResult(std::string_view text, Real value, std::string_view unit) {
-  WriteResult(text, value, 5, unit);
+  WriteQuantity(text, value, 5, unit);
   FinishCalculatorDialog();
 }
 
@@ -68,24 +60,29 @@ void RunReciprocalDialog(const PairDialog& d) {
 }  // namespace
 
 void SeriesResistorsCalc() {
-  RunSumDialog({{" Výpočet celkového odporu dvou za sebou zapojených odporů"_cp, kExample},
-                kAskR1,
-                kAskR2,
-                kResistanceIs,
-                kOhms});
+  static constexpr std::string_view kHeader[] = {
+      " Výpočet celkového odporu dvou za sebou zapojených odporů"_cp, kExample};
+  RunSumDialog({.header = kHeader,
+                .ask_first = kAskR1,
+                .ask_second = kAskR2,
+                .result_text = kResistanceIs,
+                .unit = kOhms});
 }
 
 void ParallelResistorsCalc() {
-  RunReciprocalDialog({{" Výpočet celkového odporu dvou vedle sebe zapojených odporů"_cp,
-                        " Odporové hodnoty musí být celočíselné"_cp, kExample},
-                       kAskR1,
-                       kAskR2,
-                       kResistanceIs,
-                       kOhms});
+  static constexpr std::string_view kHeader[] = {
+      " Výpočet celkového odporu dvou vedle sebe zapojených odporů"_cp,
+      " Odporové hodnoty musí být celočíselné"_cp, kExample};
+  RunReciprocalDialog({.header = kHeader,
+                       .ask_first = kAskR1,
+                       .ask_second = kAskR2,
+                       .result_text = kResistanceIs,
+                       .unit = kOhms});
 }
 
 void WireResistanceCalc() {
-  OpenWithHeader({" Výpočet odporu drátu "_cp});
+  OpenCalculatorDialog();
+  WriteLn(" Výpočet odporu drátu "_cp);
   const Real s = AskReal(" Zadejte průřez drátu (m2) : "_cp);
   const Real l = AskReal(" Zadejte délku drátu (m) : "_cp);
   const Real rho = AskReal(" Zadejte měrný elektrický odpor (viz tabulky ZŠ) : "_cp);
@@ -93,21 +90,25 @@ void WireResistanceCalc() {
 }
 
 void SeriesCapacitorsCalc() {
-  RunReciprocalDialog({{" Výpočet celkové kapacity dvou za sebou zapojených kondenzátorů"_cp,
-                        " Hodnoty musí být celočíselné a ve stejných jednotkách"_cp, kExample},
-                       kAskC1,
-                       kAskC2,
-                       kCapacityIs,
-                       kGivenUnits});
+  static constexpr std::string_view kHeader[] = {
+      " Výpočet celkové kapacity dvou za sebou zapojených kondenzátorů"_cp,
+      " Hodnoty musí být celočíselné a ve stejných jednotkách"_cp, kExample};
+  RunReciprocalDialog({.header = kHeader,
+                       .ask_first = kAskC1,
+                       .ask_second = kAskC2,
+                       .result_text = kCapacityIs,
+                       .unit = kGivenUnits});
 }
 
 void ParallelCapacitorsCalc() {
-  RunSumDialog({{" Výpočet celkové kapacity dvou vedle sebe zapojených kondenzátorů"_cp,
-                 " Hodnoty musí být ve stejných jednotkách."_cp, kExample},
-                kAskC1,
-                kAskC2,
-                kCapacityIs,
-                kGivenUnits});
+  static constexpr std::string_view kHeader[] = {
+      " Výpočet celkové kapacity dvou vedle sebe zapojených kondenzátorů"_cp,
+      " Hodnoty musí být ve stejných jednotkách."_cp, kExample};
+  RunSumDialog({.header = kHeader,
+                .ask_first = kAskC1,
+                .ask_second = kAskC2,
+                .result_text = kCapacityIs,
+                .unit = kGivenUnits});
 }
 
 }  // namespace veldor

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "dialog/dialog_window.h"
 #include "physics/physics_dialog.h"
 #include "physics/quantity_cases.h"
 #include "platform/console.h"
@@ -17,27 +18,26 @@ constexpr std::string_view kAskMass = " Zadejte hmotnost (kg) : "_cp;
 constexpr std::string_view kAskDensity = " Zadejte hustotu (kg/m3) : "_cp;
 
 const std::array<QuantityCase, 3> kDensityCases{{
-    {"hustota h",
-     "",
-     {{{"", {kAskVolume, kAskMass}, [](Real v, Real m, Real) { return m / v; }}}},
-     " Výsledná hustota je : "_cp,
-     " kg/m3."_cp},
-    {"objem o v",
-     "",
-     {{{"", {kAskDensity, kAskMass}, [](Real rho, Real m, Real) { return m / rho; }}}},
-     " Výsledný objem je : "_cp,
-     " m3."_cp},
-    {"hmotnost m",
-     "",
-     {{{"", {kAskVolume, kAskDensity}, [](Real v, Real rho, Real) { return rho * v; }}}},
-     " Výsledná hmotnost je : "_cp,
-     " kg."_cp},
+    {.answers = "hustota h",
+     .ways = {{.prompts = {kAskVolume, kAskMass}, .formula = [](Real v, Real m, Real) { return m / v; }}},
+     .result_text = " Výsledná hustota je : "_cp,
+     .unit = " kg/m3."_cp},
+    {.answers = "objem o v",
+     .ways = {{.prompts = {kAskDensity, kAskMass},
+               .formula = [](Real rho, Real m, Real) { return m / rho; }}},
+     .result_text = " Výsledný objem je : "_cp,
+     .unit = " m3."_cp},
+    {.answers = "hmotnost m",
+     .ways = {{.prompts = {kAskVolume, kAskDensity},
+               .formula = [](Real v, Real rho, Real) { return rho * v; }}},
+     .result_text = " Výsledná hmotnost je : "_cp,
+     .unit = " kg."_cp},
 }};
 
 }  // namespace
 
 void DensityCalc() {
-  OpenPhysicsDialog();
+  OpenCalculatorDialog();
   WriteLn(" Výpočty hustoty homogenního tělesa "_cp);
   Write(" Co chcete vypočítat (Hustota,hMotnost,Objem) : "_cp);
   EndPhysicsDialog(RunQuantityCase(kDensityCases, ReadLowerLine(), 1));

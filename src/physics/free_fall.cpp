@@ -1,6 +1,7 @@
 // Free fall from rest: speed, distance or time, with g exact (9.81) or rounded (10).
 #include <array>
 
+#include "dialog/dialog_window.h"
 #include "physics/motion.h"
 #include "physics/motion_texts.h"
 #include "physics/physics_dialog.h"
@@ -13,18 +14,23 @@ namespace {
 constexpr std::string_view kAskFallTime = " Zadejte potřebný údaj - čas : "_cp;
 
 const std::array<QuantityCase, 3> kFreeFallCases{{
-    {"r", "", {{{"", {kAskFallTime, ""}, [](Real t, Real, Real g) { return g * t; }}}}, kSpeedIs, kSpeedUnit},
-    {"d",
-     "",
-     {{{"", {kAskFallTime, ""}, [](Real t, Real, Real g) { return (t * t) * (Real(0.5) * g); }}}},
-     kDistanceIs,
-     kDistanceUnit},
-    {"c",
-     " Vypočítat z rychlosti nebo dráhy? (r,d) : "_cp,
-     {{{"r", {kAskSpeed, ""}, [](Real v, Real, Real g) { return v / g; }},
-       {"d", {kAskDistance, ""}, [](Real s, Real, Real g) { return Sqrt(s / (Real(0.5) * g)); }}}},
-     kTimeIs,
-     kTimeUnit},
+    {.answers = "r",
+     .ways = {{.prompts = {kAskFallTime}, .formula = [](Real t, Real, Real g) { return g * t; }}},
+     .result_text = kSpeedIs,
+     .unit = kSpeedUnit},
+    {.answers = "d",
+     .ways = {{.prompts = {kAskFallTime},
+               .formula = [](Real t, Real, Real g) { return (t * t) * (Real(0.5) * g); }}},
+     .result_text = kDistanceIs,
+     .unit = kDistanceUnit},
+    {.answers = "c",
+     .sub_question = " Vypočítat z rychlosti nebo dráhy? (r,d) : "_cp,
+     .ways = {{.answer = "r", .prompts = {kAskSpeed}, .formula = [](Real v, Real, Real g) { return v / g; }},
+              {.answer = "d",
+               .prompts = {kAskDistance},
+               .formula = [](Real s, Real, Real g) { return Sqrt(s / (Real(0.5) * g)); }}},
+     .result_text = kTimeIs,
+     .unit = kTimeUnit},
 }};
 
 // "z" chooses the rounded value, and so does "y": Czech and English keyboards swap the two.
@@ -33,7 +39,7 @@ Real Gravity(std::string_view answer) { return answer == "z" || answer == "y" ? 
 }  // namespace
 
 void FreeFallCalc() {
-  OpenPhysicsDialog();
+  OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností volného pádu "_cp);
   Write(kAskQuantityRdc);
   const std::string answer = ReadLowerLine();

@@ -2,6 +2,7 @@
 // together on one line.
 #include <array>
 
+#include "dialog/dialog_window.h"
 #include "physics/force.h"
 #include "physics/physics_dialog.h"
 #include "physics/three_value_cases.h"
@@ -24,13 +25,13 @@ const std::array<ThreeValueCase, 4> kLeverCases{{
 }  // namespace
 
 void LeverCalc() {
-  OpenPhysicsDialog();
+  OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností jednoduché páky "_cp);
   WriteLn(" G - Tíha tělesa = hmotnost(kg) * 9.81"_cp);
   Write(" Co potřebujte vypočítat (F,a,b,G) : "_cp);
   const std::optional<CaseResult> result = RunThreeValueCase(kLeverCases, ReadLowerFirstWord());
   if (result) {
-    WriteResult(" Výsledek je : "_cp, result->value, 1, result->unit);
+    WriteQuantity(" Výsledek je : "_cp, result->value, 1, result->unit);
     WriteLn();
   }
   EndPhysicsDialog(result.has_value());

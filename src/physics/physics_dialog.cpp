@@ -9,13 +9,11 @@
 
 namespace veldor {
 
-void OpenPhysicsDialog() { OpenCalculatorDialog(5, 11, 75, 15); }
-
 std::string ReadLowerLine() { return LowerAscii(ReadAnswer(255)); }
 
 std::string ReadLowerFirstWord() { return FirstWord(ReadLowerLine()); }
 
-void WriteResult(std::string_view text, Real value, int decimals, std::string_view unit) {
+void WriteQuantity(std::string_view text, Real value, int decimals, std::string_view unit) {
   Write(text);
   WriteFixed(value, 1, decimals);
   Write(unit);

@@ -1,5 +1,6 @@
-// What the physics dialogs share: their window, the ways they read a target answer, the
-// result text, and the end (a key, or the " Chyba v zadání" box when nothing was computed).
+// What the physics dialogs share (in the usual calculator window): the ways they read a
+// target answer, the result text, and the end (a key, or the " Chyba v zadání" box when
+// nothing was computed).
 #pragma once
 
 #include <string>
@@ -9,16 +10,13 @@
 
 namespace veldor {
 
-// White on red, the cursor on, the window (5, 11)–(75, 15).
-void OpenPhysicsDialog();
-
 // The whole typed line lower-cased: "R" selects r, " r" and "r " do not.
 std::string ReadLowerLine();
 // The first word of the lower-cased line: "F" and "f 2" select f, "f1" does not.
 std::string ReadLowerFirstWord();
 
 // Text, the value with the given decimals, the unit text; no line end.
-void WriteResult(std::string_view text, Real value, int decimals, std::string_view unit);
+void WriteQuantity(std::string_view text, Real value, int decimals, std::string_view unit);
 
 // The message box, then the window closed: the key that closed the box stays in LastKey,
 // so Esc and Tab act on the menus.

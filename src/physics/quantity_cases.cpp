@@ -1,6 +1,6 @@
 #include "physics/quantity_cases.h"
 
-#include "dialog/answers.h"
+#include "dialog/questions.h"
 #include "physics/physics_dialog.h"
 #include "platform/console.h"
 #include "units/name_list.h"
@@ -28,11 +28,10 @@ bool RunQuantityCase(std::span<const QuantityCase> cases, std::string_view answe
     std::array<Real, 2> values;
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (!way->prompts[i].empty()) {
-        Write(way->prompts[i]);
-        values[i] = ReadReal();
+        values[i] = AskReal(way->prompts[i]);
       }
     }
-    WriteResult(c.result_text, way->formula(values[0], values[1], g), decimals, c.unit);
+    WriteQuantity(c.result_text, way->formula(values[0], values[1], g), decimals, c.unit);
     return true;
   }
   return false;

@@ -12,15 +12,15 @@
 namespace veldor {
 
 struct QuantityWay {
-  std::string_view answer;                  // the sub-answer that picks it; "" without a sub-question
+  std::string_view answer = {};             // the sub-answer that picks it; "" without a sub-question
   std::array<std::string_view, 2> prompts;  // each followed by ReadReal; "" asks nothing (value 0)
   Real (*formula)(Real x, Real y, Real g);  // x, y in the order asked; g the gravity of free fall
 };
 
 struct QuantityCase {
-  std::string_view answers;       // blank-separated whole lower-cased answers that select it
-  std::string_view sub_question;  // "" when the case has one way
-  std::array<QuantityWay, 2> ways;
+  std::string_view answers;            // blank-separated whole lower-cased answers that select it
+  std::string_view sub_question = {};  // "" when the case has one way
+  QuantityWay ways[2];                 // the second only with a sub-question
   std::string_view result_text;
   std::string_view unit;
 };

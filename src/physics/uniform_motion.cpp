@@ -1,6 +1,7 @@
 // Uniform motion: speed, distance or time from the other two.
 #include <array>
 
+#include "dialog/dialog_window.h"
 #include "physics/motion.h"
 #include "physics/motion_texts.h"
 #include "physics/physics_dialog.h"
@@ -11,27 +12,24 @@ namespace veldor {
 namespace {
 
 const std::array<QuantityCase, 3> kUniformCases{{
-    {"r",
-     "",
-     {{{"", {kAskTime, kAskDistance}, [](Real t, Real s, Real) { return s / t; }}}},
-     kSpeedIs,
-     kSpeedUnit},
-    {"d",
-     "",
-     {{{"", {kAskTime, kAskSpeed}, [](Real t, Real v, Real) { return t * v; }}}},
-     kDistanceIs,
-     kDistanceUnit},
-    {"c",
-     "",
-     {{{"", {kAskDistance, kAskSpeed}, [](Real s, Real v, Real) { return s / v; }}}},
-     kTimeIs,
-     kTimeUnit},
+    {.answers = "r",
+     .ways = {{.prompts = {kAskTime, kAskDistance}, .formula = [](Real t, Real s, Real) { return s / t; }}},
+     .result_text = kSpeedIs,
+     .unit = kSpeedUnit},
+    {.answers = "d",
+     .ways = {{.prompts = {kAskTime, kAskSpeed}, .formula = [](Real t, Real v, Real) { return t * v; }}},
+     .result_text = kDistanceIs,
+     .unit = kDistanceUnit},
+    {.answers = "c",
+     .ways = {{.prompts = {kAskDistance, kAskSpeed}, .formula = [](Real s, Real v, Real) { return s / v; }}},
+     .result_text = kTimeIs,
+     .unit = kTimeUnit},
 }};
 
 }  // namespace
 
 void UniformMotionCalc() {
-  OpenPhysicsDialog();
+  OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností rovnoměrného pohybu "_cp);
   Write(kAskQuantityRdc);
   EndPhysicsDialog(RunQuantityCase(kUniformCases, ReadLowerLine(), 5));

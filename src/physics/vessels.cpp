@@ -2,6 +2,7 @@
 // the other three, in whatever units the pupil types them.
 #include <array>
 
+#include "dialog/dialog_window.h"
 #include "physics/force.h"
 #include "physics/physics_dialog.h"
 #include "physics/three_value_cases.h"
@@ -21,11 +22,11 @@ const std::array<ThreeValueCase, 4> kVesselsCases{{
 }  // namespace
 
 void VesselsCalc() {
-  OpenPhysicsDialog();
+  OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností spojených nádob "_cp);
   Write(" Co potřebujte vypočítat (F1,S1,F2,S2) : "_cp);
   const std::optional<CaseResult> result = RunThreeValueCase(kVesselsCases, ReadLowerFirstWord());
-  if (result) WriteResult(" Výsledná hodnota  je : "_cp, result->value, 5, " daných jednotek."_cp);
+  if (result) WriteQuantity(" Výsledná hodnota  je : "_cp, result->value, 5, " daných jednotek."_cp);
   EndPhysicsDialog(result.has_value());
 }
 

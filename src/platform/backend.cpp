@@ -9,16 +9,19 @@ namespace {
 class NullBackend final : public Backend {
  public:
   int ReadKey() override { throw std::logic_error("no keyboard: no backend was set"); }
-  bool KeyPressed() override { return false; }
   void DiscardKeys() override {}
   void Present() override {}
   void RingBell() override {}
   void Sleep(int) override {}
 };
 
-Backend*& Current() {
+Backend& Null() {
   static NullBackend null_backend;
-  static Backend* current = &null_backend;
+  return null_backend;
+}
+
+Backend*& Current() {
+  static Backend* current = &Null();
   return current;
 }
 
@@ -26,9 +29,6 @@ Backend*& Current() {
 
 Backend& CurrentBackend() { return *Current(); }
 
-void SetBackend(Backend* backend) {
-  static NullBackend fallback;
-  Current() = backend ? backend : &fallback;
-}
+void SetBackend(Backend* backend) { Current() = backend ? backend : &Null(); }
 
 }  // namespace veldor

@@ -1,6 +1,7 @@
 // What the console needs from the machine it runs on: keys, presenting the screen memory,
-// the bell and time. The program runs on the terminal backend; tests and fuzz targets run
-// the same code on a scripted one.
+// the bell and time. The program runs on its host's backend; tests and fuzz targets run
+// the same code on a scripted one. Nothing asks whether a key is waiting: every wait goes
+// through ReadKey or Sleep, so a host that must not busy-wait (a browser) can suspend there.
 #pragma once
 
 namespace veldor {
@@ -11,8 +12,6 @@ class Backend {
   // Waits for a key and returns one raw byte: a character in the code page, or 0 followed
   // (on the next call) by the PC scan code of an extended key.
   virtual int ReadKey() = 0;
-  // Whether a key is waiting.
-  virtual bool KeyPressed() = 0;
   // Throws away the keys that are waiting.
   virtual void DiscardKeys() = 0;
   // Brings the visible picture up to date with screen memory and the cursor.

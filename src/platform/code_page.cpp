@@ -43,20 +43,20 @@ char PlainFallback(std::uint8_t byte) {
 std::string Utf8ToCodePage(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    auto lead = static_cast<unsigned char>(utf8[i]);
-    int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || i + extra >= utf8.size() + (extra == 0 ? 1 : 0)) {
-      out += '?';  // a stray continuation byte or a cut sequence
-      ++i;
-      continue;
-    }
-    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += extra + 1;
-    int b = UnicodeToCodePage(c);
+    const Utf8Character c = DecodeUtf8(utf8, i);
+    const int b = c.valid ? UnicodeToCodePage(c.code) : -1;
     out += b < 0 ? '?' : static_cast<char>(b);
+    i += c.length;
   }
   return out;
+}
+
+std::string PlainText(std::string_view utf8) {
+  std::string plain;
+  for (char byte : Utf8ToCodePage(utf8)) {
+    plain += byte == '\n' ? '\n' : PlainFallback(static_cast<std::uint8_t>(byte));
+  }
+  return plain;
 }
 
 std::string CodePageToUtf8(std::string_view bytes) {

@@ -62,10 +62,35 @@ constexpr int UnicodeToCodePage(char32_t c) {
 // symbols as their nearest look-alike.
 char PlainFallback(std::uint8_t byte);
 
+// One character of a UTF-8 text: its code point and the bytes it takes. A stray
+// continuation byte or a sequence cut off by the end of the text is not valid and takes
+// one byte. The one UTF-8 decoder of the program: for its texts at compile time, for key
+// scripts and for text converted at run time.
+struct Utf8Character {
+  char32_t code;
+  std::size_t length;
+  bool valid;
+};
+
+constexpr Utf8Character DecodeUtf8(std::string_view text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  if (lead < 0x80) return {lead, 1, true};
+  if (lead < 0xC0) return {lead, 1, false};
+  const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  if (i + extra >= text.size()) return {lead, 1, false};
+  char32_t code = lead & (0x3F >> extra);
+  for (std::size_t k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  return {code, extra + 1, true};
+}
+
 // Converts a UTF-8 text to code-page bytes; characters the page lacks become '?'.
 std::string Utf8ToCodePage(std::string_view utf8);
 // Appends the UTF-8 bytes of a Unicode character.
 void AppendUtf8(std::string& out, char32_t c);
+
+// The plain form of a UTF-8 text, for a locale without the Czech letters: every character
+// through the code page and its plain fallback; line ends are kept.
+std::string PlainText(std::string_view utf8);
 
 // Converts code-page bytes to UTF-8 (control bytes as their PC glyphs).
 std::string CodePageToUtf8(std::string_view bytes);

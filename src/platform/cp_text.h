@@ -20,26 +20,16 @@ struct Utf8Literal {
   }
 };
 
-// Decodes one UTF-8 sequence at text[i]; advances i. constexpr rather than consteval:
-// clang 14 refuses a consteval call on the literal inside the consteval Encode.
-constexpr char32_t DecodeUtf8(const char* text, std::size_t& i) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  unsigned char lead = byte(i);
-  if (lead < 0x80) return text[i++];
-  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-  char32_t c = lead & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) c = (c << 6) | (byte(i + k) & 0x3F);
-  i += extra + 1;
-  return c;
+// The literal without its closing NUL.
+template <Utf8Literal L>
+constexpr std::string_view TextOf() {
+  return {L.text, sizeof(L.text) - 1};
 }
 
 template <Utf8Literal L>
 consteval std::size_t EncodedLength() {
   std::size_t n = 0;
-  for (std::size_t i = 0; i + 1 < sizeof(L.text);) {
-    DecodeUtf8(L.text, i);
-    ++n;
-  }
+  for (std::size_t i = 0; i < TextOf<L>().size(); i += DecodeUtf8(TextOf<L>(), i).length) ++n;
   return n;
 }
 
@@ -47,10 +37,13 @@ template <Utf8Literal L>
 consteval auto Encode() {
   std::array<char, EncodedLength<L>() + 1> out{};
   std::size_t n = 0;
-  for (std::size_t i = 0; i + 1 < sizeof(L.text);) {
-    int b = UnicodeToCodePage(DecodeUtf8(L.text, i));
+  for (std::size_t i = 0; i < TextOf<L>().size();) {
+    const Utf8Character c = DecodeUtf8(TextOf<L>(), i);
+    if (!c.valid) throw "not a UTF-8 text";  // a compile error
+    const int b = UnicodeToCodePage(c.code);
     if (b < 0) throw "character not in the Kamenický code page";  // a compile error
     out[n++] = static_cast<char>(b);
+    i += c.length;
   }
   return out;
 }

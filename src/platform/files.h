@@ -4,18 +4,18 @@
 // Nothing is ever written.
 #pragma once
 
-#include <cstdio>
-#include <memory>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
 namespace veldor {
 
-// Tells the lookup where the program lies (from argv[0] or /proc/self/exe).
-void SetProgramDirectory(const std::string& directory);
+// Tells the lookup where the program lies (the host's ProgramDirectory).
+void SetProgramDirectory(const std::filesystem::path& directory);
 
 // The path of the named file, or nothing when it is in none of the places.
-std::optional<std::string> FindDataFile(const std::string& name);
+std::optional<std::filesystem::path> FindDataFile(const std::string& name);
 
 // A text file read line by line: lines end with CR LF (or LF alone); a Ctrl-Z ends the
 // text; a line longer than 255 characters keeps its first 255 and loses the rest. Past the
@@ -28,10 +28,7 @@ class TextFile {
   void Close();
 
  private:
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
+  std::ifstream file_;
   bool ended_ = false;
 };
 

@@ -14,8 +14,6 @@ int ReadKey() {
   return key;
 }
 
-bool KeyPressed() { return CurrentBackend().KeyPressed(); }
-
 void CtrlBreak() {
   CurrentBackend().DiscardKeys();
   WriteLn("^C");

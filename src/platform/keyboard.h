@@ -8,7 +8,6 @@ inline constexpr int kCtrlBreak = 3;
 
 // Presents the screen, waits for a key and returns one byte of it.
 int ReadKey();
-bool KeyPressed();
 
 // Ctrl-Break: the waiting keys are discarded, "^C" and a line end are written, and the
 // program ends with exit code 255.

@@ -75,15 +75,11 @@ void ScriptedBackend::Type(std::string_view script) {
       ++i;
       continue;
     }
-    // One UTF-8 character, typed as its code-page byte.
-    std::size_t len = 1;
-    const auto lead = static_cast<unsigned char>(script[i]);
-    if (lead >= 0xF0) len = 4;
-    else if (lead >= 0xE0) len = 3;
-    else if (lead >= 0xC0) len = 2;
-    const std::string bytes = Utf8ToCodePage(script.substr(i, len));
-    for (char b : bytes) TypeRaw(static_cast<unsigned char>(b));
-    i += len;
+    // One UTF-8 character, typed as its code-page byte ('?' where the page has none).
+    const Utf8Character c = DecodeUtf8(script, i);
+    const int byte = c.valid ? UnicodeToCodePage(c.code) : -1;
+    TypeRaw(byte < 0 ? '?' : byte);
+    i += c.length;
   }
 }
 

@@ -27,18 +27,15 @@ class ScriptedBackend final : public Backend {
   // Appends one raw byte as the keyboard would deliver it.
   void TypeRaw(int byte);
   std::size_t KeysLeft() const { return keys_.size(); }
-  int PresentCount() const { return presents_; }
 
   int ReadKey() override;
-  bool KeyPressed() override { return !keys_.empty(); }
   void DiscardKeys() override { keys_.clear(); }
-  void Present() override { ++presents_; }
+  void Present() override {}
   void RingBell() override {}
   void Sleep(int) override {}
 
  private:
   std::deque<int> keys_;
-  int presents_ = 0;
 };
 
 }  // namespace veldor

@@ -4,10 +4,9 @@
 
 namespace veldor {
 
-void ReadKeyCode(KeyCode& key) {
-  key = 0;
+KeyCode ReadKeyCode() {
   const int c = ReadKey();
-  key = c != 0 ? static_cast<KeyCode>(c) : static_cast<KeyCode>(256 + ReadKey());
+  return c != 0 ? static_cast<KeyCode>(c) : static_cast<KeyCode>(256 + ReadKey());
 }
 
 void WaitKey() { ReadKey(); }

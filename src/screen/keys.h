@@ -21,7 +21,7 @@ inline constexpr KeyCode kKeyPgDn = 337;
 inline KeyCode LastKey = 0;
 
 // Waits for a key and returns its code; an extended key's two bytes are read as one code.
-void ReadKeyCode(KeyCode& key);
+KeyCode ReadKeyCode();
 
 // The closing wait of a dialog: one raw key read, the key discarded. An extended key's
 // second byte stays for the next read.

@@ -19,8 +19,7 @@ TEST_F(KeysTest, KeyCodes) {
   for (const auto& [keys, code] : cases) {
     SCOPED_TRACE(keys);
     Type(keys);
-    KeyCode key = -1;
-    ReadKeyCode(key);
+    const KeyCode key = ReadKeyCode();
     EXPECT_EQ(key, code);
     EXPECT_EQ(KeysLeft(), 0u);
   }
@@ -29,16 +28,14 @@ TEST_F(KeysTest, KeyCodes) {
 TEST_F(KeysTest, TheClosingWaitTakesOnlyTheFirstHalfOfAnExtendedKey) {
   Type("{Up}");
   WaitKey();
-  KeyCode key = 0;
-  ReadKeyCode(key);
+  const KeyCode key = ReadKeyCode();
   EXPECT_EQ(key, 72);  // the scan code alone, which no menu reacts to
 }
 
 TEST_F(KeysTest, CtrlBreakWritesCaretCAndEndsWith255) {
   Type("{^C}");
   try {
-    KeyCode key = 0;
-    ReadKeyCode(key);
+    ReadKeyCode();
     FAIL() << "Ctrl-C did not end the program";
   } catch (const ProgramEnded& ended) {
     EXPECT_EQ(ended.code, 255);

@@ -33,10 +33,7 @@ void ShadowCell(int column, int row) {
   const TextWindowRect w = TextWindow();
   if (column < 1 || row < 1 || column > w.x2 - w.x1 + 1 || row > w.y2 - w.y1 + 1) return;
   GotoXY(column, row);
-  std::uint8_t character = 0;
-  std::uint8_t attribute = 0;
-  ReadScreenCell(character, attribute);
-  WriteChar(static_cast<char>(character));
+  WriteChar(static_cast<char>(ReadScreenCell().character));
 }
 
 }  // namespace
@@ -44,7 +41,6 @@ void ShadowCell(int column, int row) {
 const WindowStack& Windows() { return Stack(); }
 
 void ScreenInit() {
-  ShadowEnabled = true;
   MenuReset();
   WindowStack& s = Stack();
   s.tail = nullptr;
@@ -58,9 +54,9 @@ void RestoreScreen(const ScreenImage& image) { ScreenMemory() = image; }
 void CursorOn() { SetCursorShape(6, 7); }
 void CursorOff() { SetCursorShape(32, 32); }
 
-void ReadScreenCell(std::uint8_t& character, std::uint8_t& attribute) {
-  character = CellChar(CursorScreenColumn(), CursorScreenRow());
-  attribute = CellAttr(CursorScreenColumn(), CursorScreenRow());
+ScreenCell ReadScreenCell() {
+  return {.character = CellChar(CursorScreenColumn(), CursorScreenRow()),
+          .attribute = CellAttr(CursorScreenColumn(), CursorScreenRow())};
 }
 
 void DrawShadow(int x1, int y1, int x2, int y2) {
@@ -87,7 +83,7 @@ void DrawFrame(int x1, int y1, int x2, int y2) {
   PutAt(x1 - 1, y2 + 1, kBottomLeft);
   for (int c = x1; c <= x2; ++c) PutAt(c, y2 + 1, kHorizontal);
   PutAt(x2 + 1, y2 + 1, kBottomRight);
-  if (ShadowEnabled) DrawShadow(x1, y1, x2, y2);
+  DrawShadow(x1, y1, x2, y2);
 }
 
 void OpenWindow(int x1, int y1, int x2, int y2) {

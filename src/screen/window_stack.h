@@ -24,9 +24,8 @@ struct WindowStack {
 };
 
 const WindowStack& Windows();
-inline bool ShadowEnabled = true;
 
-// Once at start-up: shadows on, the stack empty, the menu list reset.
+// Once at start-up: the stack empty, the menu list reset.
 void ScreenInit();
 
 void SaveScreen(ScreenImage& image);
@@ -35,8 +34,13 @@ void RestoreScreen(const ScreenImage& image);
 void CursorOn();   // the normal underline cursor
 void CursorOff();  // hidden
 
+struct ScreenCell {
+  std::uint8_t character;
+  std::uint8_t attribute;
+};
+
 // Character and attribute of the cell under the cursor.
-void ReadScreenCell(std::uint8_t& character, std::uint8_t& attribute);
+ScreenCell ReadScreenCell();
 
 // The shadow of the frame around the rectangle: its cells turn dark grey on black, their
 // characters stay.

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/text_output.h"
+#include "platform/code_page.h"
 
 namespace veldor {
 namespace {

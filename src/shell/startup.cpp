@@ -6,9 +6,8 @@
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "platform/files.h"
+#include "platform/host.h"
 #include "platform/line_input.h"
-#include "platform/process.h"
-#include "platform/terminal.h"
 #include "screen/tones.h"
 #include "screen/window_stack.h"
 
@@ -20,11 +19,11 @@ constexpr std::string_view kDriverMissing =
     "!!! Soubor VGACS.COM nenalezen => program bez ceské znakové sady !!!"_cp;
 
 StartResult StartFontDriver() {
-  const std::optional<std::string> path = FindDataFile(kFontDriver);
+  const std::optional<std::filesystem::path> path = FindDataFile(kFontDriver);
   if (!path) return StartResult::kFileNotFound;
-  SuspendTerminal();
+  SuspendHost();
   const StartResult result = StartProgram(*path, "");
-  ResumeTerminal();
+  ResumeHost();
   return result;
 }
 
@@ -52,7 +51,7 @@ int RunProgram() {
   SetTextColor(15);
   SetTextBackground(0);
   ClearWindow();
-  FontDriverFound = FontDriverCheck();
+  FontDriverCheck();
   ClearWindow();
   CursorOff();
   MainMenu();

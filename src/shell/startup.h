@@ -4,9 +4,6 @@
 
 namespace veldor {
 
-// Whether the start of the font driver found its file.
-inline bool FontDriverFound = true;
-
 // Starts the font driver "vgacs.com"; when its file is missing, a red warning row with the
 // alarm tones and a wait for Enter. False only when the file was not found.
 bool FontDriverCheck();

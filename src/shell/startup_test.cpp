@@ -1,17 +1,15 @@
 #include "shell/startup.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
 #include "harness.h"
 #include "platform/files.h"
 #include "platform/speaker.h"
+#include "scripted_host.h"
 #include "screen/tones.h"
 #include "screen/window_stack.h"
+#include "temp_directory.h"
 
 namespace veldor {
 namespace {
@@ -22,24 +20,12 @@ class FontDriverTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    old_dir_ = std::filesystem::current_path();
-    char name[] = "/tmp/veldor-driver-XXXXXX";
-    dir_ = ::mkdtemp(name);
-    std::filesystem::current_path(dir_);
     SetProgramDirectory("");
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
-    ScreenTest::TearDown();
-  }
-  void PutDriver(const char* body, bool executable) {
-    std::ofstream("vgacs.com") << body;
-    ::chmod("vgacs.com", executable ? 0755 : 0644);
+    ForgetHostCalls();
+    SetStartResult(StartResult::kRan);
   }
 
-  std::filesystem::path old_dir_;
-  std::filesystem::path dir_;
+  TempDirectory dir_;
 };
 
 TEST_F(FontDriverTest, AMissingDriverShowsTheRedRowRingsAndWaitsForEnter) {
@@ -50,6 +36,7 @@ TEST_F(FontDriverTest, AMissingDriverShowsTheRedRowRingsAndWaitsForEnter) {
   EXPECT_EQ(BellCount(), bells + 1);
   EXPECT_EQ(Windows().depth, 0);
   EXPECT_EQ(KeysLeft(), 0u);
+  EXPECT_TRUE(HostCalls().empty()) << "nothing is started";
 }
 
 TEST_F(FontDriverTest, TheWarningRowWhileItWaits) {
@@ -62,15 +49,21 @@ TEST_F(FontDriverTest, TheWarningRowWhileItWaits) {
   EXPECT_EQ(RowPart(14, 76, 76), "╝");
 }
 
+// A driver found in the current directory is started with the screen handed to it; whether
+// it ran or could not be started, no warning follows. (The host's own tests show that a
+// real start ignores the driver's exit code and reports a file it cannot start.)
 TEST_F(FontDriverTest, APresentDriverRunsWithoutAWarning) {
-  PutDriver("#!/bin/sh\nexit 3\n", true);  // its own exit code does not matter
+  dir_.Write("vgacs.com", "");
   EXPECT_TRUE(FontDriverCheck());
+  EXPECT_EQ(HostCalls(), (std::vector<std::string>{"suspend", "start ./vgacs.com", "resume"}));
   EXPECT_EQ(TrimmedRow(13), "");
 }
 
 TEST_F(FontDriverTest, ADriverThatCannotBeStartedGivesNoWarning) {
-  PutDriver("not a program", false);
+  dir_.Write("vgacs.com", "");
+  SetStartResult(StartResult::kOtherFailure);
   EXPECT_TRUE(FontDriverCheck());
+  EXPECT_EQ(HostCalls(), (std::vector<std::string>{"suspend", "start ./vgacs.com", "resume"}));
   EXPECT_EQ(TrimmedRow(13), "");
 }
 

@@ -15,7 +15,7 @@ constexpr std::string_view kUnknownText = " Neznámý převod."_cp;
 
 void RunConversionDialog(std::initializer_list<std::string_view> header, std::string_view prompt,
                          const Converter& convert) {
-  OpenCalculatorDialog(5, 11, 75, 15);
+  OpenCalculatorDialog();
   for (const std::string_view line : header) WriteLn(line);
   Write(prompt);
   const ConversionRequest request = ParseConversionRequest(ReadAnswer(255));

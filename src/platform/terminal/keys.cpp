@@ -1,4 +1,4 @@
-#include "platform/terminal_keys.h"
+#include "platform/terminal/keys.h"
 
 #include <curses.h>
 #include <term.h>

@@ -1,9 +1,11 @@
-#include "platform/terminal.h"
+// The terminal host: presents the screen memory on the terminal through curses and reads
+// the keyboard, translating keys to what the PC keyboard delivers. Every way out (normal
+// end, Ctrl-C, SIGTERM, SIGHUP, a fatal error) gives the terminal back as it was.
+#include "platform/host.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <term.h>
-#include <langinfo.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,7 +14,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <deque>
 #include <exception>
@@ -21,9 +22,10 @@
 #include "platform/exit.h"
 #include "platform/key_decoder.h"
 #include "platform/keyboard.h"
-#include "platform/signals.h"
-#include "platform/terminal_keys.h"
-#include "platform/terminal_screen.h"
+#include "platform/terminal/keys.h"
+#include "platform/terminal/presenter.h"
+#include "platform/terminal/signals.h"
+#include "platform/terminal/text_output.h"
 
 namespace veldor {
 namespace {
@@ -44,11 +46,6 @@ class TerminalBackend final : public Backend {
     // The program ends on it, having written "^C" on its own screen.
     if (byte == kCtrlBreak) break_read_ = true;
     return byte;
-  }
-
-  bool KeyPressed() override {
-    if (pending_.empty()) Poll(0);
-    return !pending_.empty();
   }
 
   void DiscardKeys() override {
@@ -184,15 +181,17 @@ bool HasCursorAddressing() { return HasCapability("cup"); }
 // Whether the program draws on a screen of its own, which leaving gives the shell's back.
 bool HasAlternateScreen() { return HasCapability("smcup"); }
 
-void CloseScreen(SCREEN* screen) {
-  endwin();
+// The last steps of every way out: curses ended (unless a suspension ended it already), its
+// screen freed, the signals given back their default handling.
+void CloseScreen(SCREEN* screen, bool ended) {
+  if (!ended) endwin();
   delscreen(screen);
   RestoreSignalHandlers();
 }
 
 }  // namespace
 
-bool StartTerminal(std::string& error) {
+bool StartHost(std::string& error) {
   TerminalState& state = State();
   if (state.screen) return true;
   if (!::isatty(STDIN_FILENO)) {
@@ -204,7 +203,7 @@ bool StartTerminal(std::string& error) {
     return false;
   }
   std::setlocale(LC_ALL, "");
-  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const bool utf8 = LocaleIsUtf8();
   const char* term = std::getenv("TERM");
   const std::string term_name = term && *term ? term : "(nenastaven)";
 
@@ -218,7 +217,7 @@ bool StartTerminal(std::string& error) {
   }
   set_term(screen);
   if (!HasCursorAddressing()) {
-    CloseScreen(screen);
+    CloseScreen(screen, false);
     error = "terminál typu " + term_name + " neumí umístit kurzor";
     return false;
   }
@@ -235,7 +234,7 @@ bool StartTerminal(std::string& error) {
   state.suspended = false;
   state.backend.StartKeys(utf8);
   SetBackend(&state.backend);
-  SetExitCleanup(StopTerminal);
+  SetExitCleanup(StopHost);
   // An escaping exception still gives the terminal back before the program aborts.
   static const std::terminate_handler previous = std::set_terminate([] {
     RunExitCleanup();
@@ -245,7 +244,7 @@ bool StartTerminal(std::string& error) {
   return true;
 }
 
-void StopTerminal() {
+void StopHost() {
   TerminalState& state = State();
   if (!state.screen) return;
   const bool alternate_screen = HasAlternateScreen();
@@ -254,29 +253,27 @@ void StopTerminal() {
     // terminal: without an alternate screen it is what the shell continues on.
     PresentScreen();
     curs_set(1);
-    endwin();
   }
+  CloseScreen(state.screen, state.suspended);
   // The "^C" of a Ctrl-Break went to the program's own screen, which is gone now: the
   // user sees it on the shell's screen, where a Ctrl-C shows.
   if (alternate_screen && state.backend.BreakRead()) {
     std::fputs("^C\r\n", stdout);
     std::fflush(stdout);
   }
-  delscreen(state.screen);
   state.screen = nullptr;
   state.suspended = false;
-  RestoreSignalHandlers();
   SetBackend(nullptr);
 }
 
-void SuspendTerminal() {
+void SuspendHost() {
   if (!Active()) return;
   def_prog_mode();
   endwin();
   State().suspended = true;
 }
 
-void ResumeTerminal() {
+void ResumeHost() {
   TerminalState& state = State();
   if (!state.screen || !state.suspended) return;
   state.suspended = false;

@@ -1,4 +1,4 @@
-#include "platform/terminal_screen.h"
+#include "platform/terminal/presenter.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
@@ -13,8 +13,8 @@
 
 #include "platform/code_page.h"
 #include "platform/console.h"
-#include "platform/terminal_colours.h"
-#include "platform/terminal_writer.h"
+#include "platform/terminal/colours.h"
+#include "platform/terminal/writer.h"
 #include "platform/text_wrap.h"
 
 namespace veldor {
@@ -25,8 +25,6 @@ namespace {
 constexpr std::string_view kTooSmall = "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků.";
 constexpr std::string_view kTooSmallPlain = "Okno terminalu je prilis male: VELDOR potrebuje 80 x 25 znaku.";
 constexpr int kCells = kScreenWidth * kScreenHeight;
-// A cell value no character/attribute pair has: the presenter does not know the cell.
-constexpr std::uint16_t kUnknown = 0xFFFF;
 // Blanks in a row up to this many are written out: erasing them costs about as much, with
 // the cursor move after it.
 constexpr int kLongestWrittenBlanks = 12;
@@ -34,8 +32,11 @@ constexpr int kLongestWrittenBlanks = 12;
 struct PresenterState {
   bool utf8 = true;
   ColourDepth depth = ColourDepth::kNone;
+  // What each cell was last sent as (character byte << 8 | attribute), valid only while
+  // the terminal's picture is known: every 16-bit value is some cell's, so none can stand
+  // for "unknown". While it is unknown, the next Present clears the terminal first.
   std::array<std::uint16_t, kCells> sent{};
-  bool repaint = true;  // the terminal's picture is unknown: clear it first
+  bool sent_known = false;
   bool showing_message = false;
   int cursor_visibility = -1;  // what curs_set was last told; -1 unknown
 };
@@ -157,10 +158,7 @@ void StartPresenter(bool utf8, std::FILE* out) {
   InvalidatePresented();
 }
 
-void InvalidatePresented() {
-  State().sent.fill(kUnknown);
-  State().repaint = true;
-}
+void InvalidatePresented() { State().sent_known = false; }
 
 bool TerminalLargeEnough() { return LINES >= kScreenHeight && COLS >= kScreenWidth; }
 
@@ -170,9 +168,8 @@ void PresentScreen() {
     ShowTooSmall();
     return;
   }
-  if (s.repaint) {
+  if (!s.sent_known) {
     ClearTerminal();
-    s.repaint = false;
     s.showing_message = false;
   }
   const ScreenImage& memory = ScreenMemory();
@@ -181,7 +178,7 @@ void PresentScreen() {
   const int corner = LINES == kScreenHeight && COLS == kScreenWidth ? kCells - 1 : -1;
   for (int i = 0; i < kCells;) {
     const std::uint16_t value = ValueAt(memory, i);
-    if (s.sent[i] == value) {
+    if (s.sent_known && s.sent[i] == value) {
       ++i;
       continue;
     }
@@ -190,7 +187,7 @@ void PresentScreen() {
     const int column = i % kScreenWidth;
     // The changed cells that follow on the row with the same character and attribute.
     int run = 1;
-    while (column + run < kScreenWidth && i + run != corner && s.sent[i + run] != value &&
+    while (column + run < kScreenWidth && i + run != corner && !(s.sent_known && s.sent[i + run] == value) &&
            ValueAt(memory, i + run) == value) {
       ++run;
     }
@@ -206,6 +203,7 @@ void PresentScreen() {
     std::fill_n(s.sent.begin() + i, run, value);
     i += run;
   }
+  s.sent_known = true;
   if (CursorVisible()) {
     MoveTerminalCursor(CursorScreenRow() - 1, CursorScreenColumn() - 1);
     SetCursorVisibility(1);

@@ -1,4 +1,4 @@
-#include "platform/terminal_writer.h"
+#include "platform/terminal/writer.h"
 
 #include <unistd.h>
 
@@ -82,9 +82,10 @@ void MoveTerminalCursor(int row, int column) {
   s.column = column;
 }
 
-// Sends what is collected, at once.
+// Sends what is collected, at once, after what curses still holds from before it.
 void SendCollected() {
   WriterState& s = State();
+  delay_output(0);
   std::fflush(s.out);
   const int descriptor = ::fileno(s.out);
   std::size_t sent = 0;

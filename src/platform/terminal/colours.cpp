@@ -1,4 +1,4 @@
-#include "platform/terminal_colours.h"
+#include "platform/terminal/colours.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
