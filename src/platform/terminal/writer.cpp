@@ -85,6 +85,7 @@ void MoveTerminalCursor(int row, int column) {
 // Sends what is collected, at once, after what curses still holds from before it.
 void SendCollected() {
   WriterState& s = State();
+  if (s.bytes.empty()) return;
   delay_output(0);
   std::fflush(s.out);
   const int descriptor = ::fileno(s.out);
