@@ -7,19 +7,14 @@
 
 #include "arithmetic/lcm_gcd.h"
 #include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/line_input.h"
 #include "platform/scripted_backend.h"
-#include "screen/window_stack.h"
+#include "screen/scripted_start.h"
 
 namespace {
 
 void RunDialog(benchmark::State& state, void (*calc)(), const std::string& keys) {
   veldor::ScriptedBackend keyboard;
-  veldor::ResetConsole();
-  veldor::ResetLineInput();
-  veldor::ScreenInit();
-  veldor::SetBackend(&keyboard);
+  veldor::StartScripted(keyboard);
   for (auto _ : state) {
     keyboard.Type(keys);
     calc();

@@ -118,7 +118,7 @@ void BM_VeldorSessionBytes(benchmark::State& state) {
     PumpPast(terminal, before_back);
     const std::size_t submenu_close = terminal.BytesReceived() - before_back;
 
-    GoToEntry(terminal, Leaf{{0, 1, 2}, 5, "", ""});
+    GoToEntry(terminal, {"MATEMATIKA", "GEOMETRIE", "PLOŠNÉ ÚTVARY", "KRUH"});
     const std::size_t at_entry = terminal.BytesReceived();
     terminal.Send("\r");
     PumpUntil(terminal, "Co chcete vypočítat?");
@@ -134,7 +134,7 @@ void BM_VeldorSessionBytes(benchmark::State& state) {
 
     terminal.Send("\t");  // the main menu, then HELP › EULA, a page down and back
     terminal.Settle();
-    GoToEntry(terminal, Leaf{{2}, 1, "", ""});
+    GoToEntry(terminal, {"HELP", "EULA"});
     terminal.Send("\r");
     PumpUntil(terminal, "LICENČNÍ PODMÍNKY");
     terminal.Press(VTERM_KEY_PAGEDOWN);

@@ -16,17 +16,14 @@
 
 #include "dialog/fault.h"
 #include "menus/main_menu.h"
-#include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "platform/line_input.h"
 #include "platform/scan_codes.h"
 #include "platform/scripted_backend.h"
-#include "platform/speaker.h"
 #include "screen/keys.h"
 #include "screen/menu_list.h"
-#include "screen/tones.h"
+#include "screen/scripted_start.h"
 #include "screen/window_stack.h"
 
 namespace {
@@ -152,17 +149,6 @@ void BuildScript(ScriptReader& in, veldor::ScriptedBackend& keys) {
   }
 }
 
-// Start-up's part: a fresh screen, no windows, an empty menu list, the keyboard given.
-void FreshProgramState(veldor::ScriptedBackend& keys) {
-  veldor::ResetConsole();
-  veldor::ResetLineInput();
-  veldor::ScreenInit();
-  veldor::LastKey = 0;
-  veldor::SoundEnabled = false;
-  veldor::ResetSpeaker();
-  veldor::SetBackend(&keys);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -175,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   veldor::ScriptedBackend keys;
   ScriptReader in(bytes, size);
   BuildScript(in, keys);
-  FreshProgramState(keys);
+  veldor::StartScripted(keys);
 
   bool returned = false;
   try {
@@ -185,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // Waiting for a key that never comes: windows may be open, but no more than the deepest
     // nesting (a calculator's window, a second window of its own, a message box); more
     // means a routine returned without closing its windows. The next run starts afresh.
-    if (veldor::Windows().depth > kDeepestNesting) Finding("windows pile up", veldor::Windows().depth);
+    if (veldor::WindowDepth() > kDeepestNesting) Finding("windows pile up", veldor::WindowDepth());
   } catch (const Ended& ended) {
     Finding("the program ended other than through the menu", ended.code);
   } catch (const veldor::Fault& fault) {
@@ -194,10 +180,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Finding("an exception escaped the menu");
   }
   if (returned) {
-    if (veldor::Windows().depth != 0) Finding("windows left open", veldor::Windows().depth);
+    if (veldor::WindowDepth() != 0) Finding("windows left open", veldor::WindowDepth());
     if (veldor::MenuList().count != 0) Finding("the menu list is not empty", veldor::MenuList().count);
   }
   veldor::SetBackend(nullptr);
-  veldor::ScreenInit();
   return 0;
 }

@@ -2,52 +2,44 @@
 // cascade, and after its closing key the menu is there as it was, its entry still selected.
 #include <string>
 
+#include "dialog_probe.h"
+#include "menu_path.h"
 #include "menu_walk.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
 namespace {
 
-class GeometryMenusTest : public MenuWalkTest {
- protected:
-  static std::string DialogRow(int row) {
-    std::string text = RowPart(row, 5, 75);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-  }
-};
+class GeometryMenusTest : public MenuWalkTest {};
 
 struct Walk {
-  std::string to_entry;  // from the main menu to the calculator's entry, selected
-  std::string dialog;    // the keys the dialog reads before its closing key
-  std::string result;    // the last row of the dialog window
+  MenuPath path;       // from the main menu to the calculator's entry
+  std::string dialog;  // the keys the dialog reads before its closing key
+  std::string result;  // the last row of the dialog window
 };
 
 TEST_F(GeometryMenusTest, EachMenuReachesItsCalculatorAndComesBack) {
-  const std::string geometrie = "\n{Down}\n";
   const std::vector<Walk> walks = {
-      // PLOŠNÉ ÚTVARY › KRUH
-      {geometrie + "{Down}{Down}\n{Down}{Down}{Down}{Down}{Down}", "s\n1\n1\n", " Výsledek : s = 3.14150 cm²"},
-      // PROSTOROVÉ ÚTVARY - TĚLESA › KOULE
-      {geometrie + "{Down}{Down}{Down}\n{Down}{Down}{Down}{Down}{Down}", "S\n1\n1\n",
+      {{"MATEMATIKA", "GEOMETRIE", "PLOŠNÉ ÚTVARY", "KRUH"}, "s\n1\n1\n", " Výsledek : s = 3.14150 cm²"},
+      {{"MATEMATIKA", "GEOMETRIE", "PROSTOROVÉ ÚTVARY - TĚLESA", "KOULE"}, "S\n1\n1\n",
        " Výsledek : S = 12.56600 cm²"},
-      // OSTATNÍ › VÝPOČET PYTHAGOROVY VĚTY
-      {geometrie + "{Down}{Down}{Down}{Down}\n", "c\n2\n4\n3\n", " Výsledek : c = 5.00000 cm"},
-      // ARITMETIKA › PROCENTA › x% z y% je ?%
-      {"\n\n{Down}{Down}{Down}{Down}\n{Down}{Down}{Down}", "b\n50\n20\n", " Výsledek : B = 10.00000 % z A"},
+      {{"MATEMATIKA", "GEOMETRIE", "OSTATNÍ", "VÝPOČET PYTHAGOROVY VĚTY"}, "c\n2\n4\n3\n",
+       " Výsledek : c = 5.00000 cm"},
+      {{"MATEMATIKA", "ARITMETIKA", "PROCENTA", "x% z y% je ?%"}, "b\n50\n20\n", " Výsledek : B = 10.00000 % z A"},
   };
   for (const Walk& walk : walks) {
-    SCOPED_TRACE(walk.to_entry);
-    const ScreenImage menu = ScreenAfter(walk.to_entry);
-    ScreenAfter(walk.to_entry + "\n" + walk.dialog);
-    EXPECT_EQ(Windows().depth, 1);  // the dialog, over the menus
+    SCOPED_TRACE(walk.path.back());
+    const std::string to_entry = KeysTo(walk.path);
+    const ScreenImage menu = ScreenAfter(to_entry);
+    ScreenAfter(to_entry + "\n" + walk.dialog);
+    EXPECT_EQ(WindowDepth(), 1);  // the dialog, over the menus
     EXPECT_EQ(DialogRow(15), walk.result) << ScreenText();
-    EXPECT_TRUE(ScreenAfter(walk.to_entry + "\n" + walk.dialog + "x") == menu) << ScreenText();
+    EXPECT_TRUE(ScreenAfter(to_entry + "\n" + walk.dialog + "x") == menu) << ScreenText();
   }
 }
 
 TEST_F(GeometryMenusTest, AFaultShowsItsMessageAndTheMenuGoesOn) {
-  const std::string kruh = "\n{Down}\n{Down}{Down}\n{Down}{Down}{Down}{Down}{Down}";
+  const std::string kruh = KeysTo({"MATEMATIKA", "GEOMETRIE", "PLOŠNÉ ÚTVARY", "KRUH"});
   const ScreenImage menu = ScreenAfter(kruh);
   ScreenAfter(kruh + "\nr\n2\n-1\n");
   EXPECT_NE(Row(20).find(" Chyba v zadání"), std::string::npos) << ScreenText();

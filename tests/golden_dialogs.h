@@ -23,7 +23,7 @@ inline void ExpectGoldenDialogs(ScreenTest& test, const std::vector<GoldenDialog
     test.Type(c.keys);
     RunToWait(c.calc);
     EXPECT_TRUE(MatchesGolden(c.golden, 10, 16));
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/exit.h"
 #include "screen/scripted_start.h"
 #include "screen/window_stack.h"
+#include "text_trim.h"
 
 namespace veldor {
 
@@ -20,7 +21,7 @@ void ScreenTest::SetUp() {
 void ScreenTest::TearDown() {
   SetBackend(nullptr);
   SetExitHandler(nullptr);
-  while (Windows().depth > 0) CloseWindow();
+  CloseWindowsTo(0);
 }
 
 std::string ScreenTest::RowPart(int row, int from, int to) {
@@ -31,11 +32,7 @@ std::string ScreenTest::RowPart(int row, int from, int to) {
 
 std::string ScreenTest::Row(int row) { return RowPart(row, 1, kScreenWidth); }
 
-std::string ScreenTest::TrimmedRow(int row) {
-  std::string text = Row(row);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
+std::string ScreenTest::TrimmedRow(int row) { return TrimRight(Row(row)); }
 
 std::string ScreenTest::ScreenText() {
   std::string text;
@@ -47,11 +44,7 @@ std::uint8_t ScreenTest::Attr(int column, int row) { return CellAttr(column, row
 
 ::testing::AssertionResult MatchesGolden(const std::string& name, int first, int last) {
   std::string actual;
-  for (int r = first; r <= last; ++r) {
-    std::string text = ScreenTest::Row(r);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    actual += text + "\n";
-  }
+  for (int r = first; r <= last; ++r) actual += ScreenTest::TrimmedRow(r) + "\n";
   const std::string path = std::string(VELDOR_SOURCE_DIR) + "/tests/golden/" + name + ".txt";
   if (const char* update = std::getenv("VELDOR_UPDATE_GOLDEN"); update && std::string(update) == "1") {
     std::ofstream(path, std::ios::binary) << actual;
@@ -69,11 +62,8 @@ std::uint8_t ScreenTest::Attr(int column, int row) { return CellAttr(column, row
 
 std::string FindRowStartingWith(std::string_view prefix) {
   for (int r = 1; r <= kScreenHeight; ++r) {
-    std::string text = ScreenTest::Row(r);
-    if (text.rfind(prefix, 0) == 0) {
-      while (!text.empty() && text.back() == ' ') text.pop_back();
-      return text;
-    }
+    std::string text = ScreenTest::TrimmedRow(r);
+    if (text.starts_with(prefix)) return text;
   }
   return "";
 }

@@ -2,7 +2,7 @@
 // runs out, so the screen shows what the pupil sees while the program waits for a key.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "harness.h"
 #include "menus/main_menu.h"
@@ -13,11 +13,20 @@ namespace veldor {
 
 class MenuWalkTest : public ScreenTest {
  protected:
-  ScreenImage ScreenAfter(const std::string& keys) {
+  void SetUp() override {
     ScreenTest::SetUp();
     SetProgramDirectory(VELDOR_BINARY_DIR);
+  }
+
+  // From a fresh start, the main loop on the keys until they run out.
+  void RunUntilKeysRunOut(std::string_view keys) {
+    ScreenTest::SetUp();
     Type(keys);
     EXPECT_THROW(MainMenu(), KeyScriptExhausted);
+  }
+
+  ScreenImage ScreenAfter(std::string_view keys) {
+    RunUntilKeysRunOut(keys);
     return ScreenMemory();
   }
 };

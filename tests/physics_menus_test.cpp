@@ -2,9 +2,12 @@
 // dialog opens over the menu cascade, and after its closing key the menu is there as it
 // was. The key that closes a message box acts on the menus: Esc ends the program through
 // the farewell screen, Tab goes back to the main menu, any other key leaves the menu as it was.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "dialog_probe.h"
+#include "menu_path.h"
 #include "menu_walk.h"
 #include "screen/menu_list.h"
 #include "screen/window_stack.h"
@@ -12,65 +15,66 @@
 namespace veldor {
 namespace {
 
-class PhysicsMenusTest : public MenuWalkTest {
- protected:
-  // The lowest row of the dialog window (columns 5–75) that holds text.
-  static std::string ResultRow() {
-    for (int row = 15; row >= 11; --row) {
-      std::string text = RowPart(row, 5, 75);
-      while (!text.empty() && text.back() == ' ') text.pop_back();
-      if (!text.empty()) return text;
-    }
-    return "";
-  }
-};
+class PhysicsMenusTest : public MenuWalkTest {};
 
 struct Walk {
-  std::string to_entry;  // from the main menu to the calculator's entry, selected
-  std::string dialog;    // the keys the dialog reads before its closing key
-  std::string result;    // the last row of text in the dialog window
+  MenuPath path;       // from the main menu to the calculator's entry
+  std::string dialog;  // the keys the dialog reads before its closing key
+  std::string result;  // the last row of text in the dialog window
 };
 
-// FYZIKA › VÝPOČTY VZORCŮ and FYZIKA › PŘEVODY JEDNOTEK.
-const std::string kVzorce = "{Down}\n\n";
-const std::string kPrevody = "{Down}\n{Down}\n";
+MenuPath Vzorce(std::initializer_list<std::string> rest) {
+  MenuPath path = {"FYZIKA", "VÝPOČTY VZORCŮ"};
+  path.insert(path.end(), rest);
+  return path;
+}
+
+MenuPath Prevody(std::initializer_list<std::string> rest) {
+  MenuPath path = {"FYZIKA", "PŘEVODY JEDNOTEK"};
+  path.insert(path.end(), rest);
+  return path;
+}
 
 TEST_F(PhysicsMenusTest, EachMenuReachesItsCalculatorAndComesBack) {
   const std::vector<Walk> walks = {
-      {kPrevody, "23 cm dm\n", " Výsledek je : 2.30000 dm."},
-      {kPrevody + "{Down}{Down}{Down}", "1 hl dm3\n", " Výsledek je : 100.00000 dm3."},
-      {kPrevody + "{Down}{Down}{Down}{Down}\n", "36 km/h m/s\n", " Výsledek je : 10.00008 m/s."},
-      {kPrevody + "{Down}{Down}{Down}{Down}\n{Down}{Down}", "2.7 g/cm3 KG/M3\n",
-       " Výsledek je : 2700.00000 kg/m3."},
-      {kVzorce + "\n\n", "f\n2 1 100\n", " Výsledek je : 50.0 N ."},  // SÍLA › PÁKA
-      {kVzorce + "\n\n{Down}", "F1\n100 2 10\n", " Výsledná hodnota  je : 20.00000 daných jednotek."},
-      {kVzorce + "\n{Down}\n", "D\n4\n2.5\n", " Dráha je : 10.00000 m."},            // POHYB
-      {kVzorce + "\n{Down}\n{Down}{Down}", "d\nz\n2\n", " Dráha je : 20.00000 m."},  // VOLNÝ PÁD
-      {kVzorce + "{Down}\n", "?\n12\n4\n", " Výsledné I = 3.00000"},                 // OHMŮV ZÁKON
-      {kVzorce + "{Down}\n{Down}\n{Down}", "120\n135\n", " Výsledný odpor je : 63.52941 ohmů."},
-      {kVzorce + "{Down}\n{Down}{Down}\n", "10\n40\n", " Výsledná kapacita je : 8.00000 daných jednotek."},
-      {kVzorce + "{Down}{Down}", "Hustota\n2\n15\n", " Výsledná hustota je : 7.5 kg/m3."},
+      {Prevody({"JEDNOTKY DÉLKY"}), "23 cm dm\n", " Výsledek je : 2.30000 dm."},
+      {Prevody({"JEDNOTKY OBJEMU"}), "1 hl dm3\n", " Výsledek je : 100.00000 dm3."},
+      {Prevody({"OSTATNÍ JEDNOTKY", "JEDNOTKY RYCHLOSTI"}), "36 km/h m/s\n", " Výsledek je : 10.00008 m/s."},
+      {Prevody({"OSTATNÍ JEDNOTKY", "JEDNOTKY HUSTOTY"}), "2.7 g/cm3 KG/M3\n", " Výsledek je : 2700.00000 kg/m3."},
+      {Vzorce({"MECHANIKA", "SÍLA", "PÁKA"}), "f\n2 1 100\n", " Výsledek je : 50.0 N ."},
+      {Vzorce({"MECHANIKA", "SÍLA", "SPOJENÉ NÁDOBY"}), "F1\n100 2 10\n",
+       " Výsledná hodnota  je : 20.00000 daných jednotek."},
+      {Vzorce({"MECHANIKA", "POHYB", "ROVNOMĚRNÝ PŘÍMOČARÝ POHYB"}), "D\n4\n2.5\n", " Dráha je : 10.00000 m."},
+      {Vzorce({"MECHANIKA", "POHYB", "VOLNÝ PÁD"}), "d\nz\n2\n", " Dráha je : 20.00000 m."},
+      {Vzorce({"ELEKTŘINA", "OHMŮV ZÁKON"}), "?\n12\n4\n", " Výsledné I = 3.00000"},
+      {Vzorce({"ELEKTŘINA", "ODPOR", "PARALELNÍ SOUČET REZISTORŮ"}), "120\n135\n",
+       " Výsledný odpor je : 63.52941 ohmů."},
+      {Vzorce({"ELEKTŘINA", "KAPACITA", "SÉRIOVÝ SOUČET KONDENZÁTORŮ"}), "10\n40\n",
+       " Výsledná kapacita je : 8.00000 daných jednotek."},
+      {Vzorce({"VÝPOČTY HUSTOTY"}), "Hustota\n2\n15\n", " Výsledná hustota je : 7.5 kg/m3."},
   };
   for (const Walk& walk : walks) {
-    SCOPED_TRACE(walk.to_entry);
-    const ScreenImage menu = ScreenAfter(walk.to_entry);
-    ScreenAfter(walk.to_entry + "\n" + walk.dialog);
-    EXPECT_EQ(Windows().depth, 1);  // the dialog, over the menus
-    EXPECT_EQ(ResultRow(), walk.result) << ScreenText();
-    EXPECT_TRUE(ScreenAfter(walk.to_entry + "\n" + walk.dialog + "x") == menu) << ScreenText();
+    SCOPED_TRACE(walk.path.back());
+    const std::string to_entry = KeysTo(walk.path);
+    const ScreenImage menu = ScreenAfter(to_entry);
+    ScreenAfter(to_entry + "\n" + walk.dialog);
+    EXPECT_EQ(WindowDepth(), 1);  // the dialog, over the menus
+    EXPECT_EQ(LastDialogRow(), walk.result) << ScreenText();
+    EXPECT_TRUE(ScreenAfter(to_entry + "\n" + walk.dialog + "x") == menu) << ScreenText();
   }
 }
 
 TEST_F(PhysicsMenusTest, TheKeyThatClosesAMessageBoxActsOnTheMenus) {
-  const std::string pohyb = kVzorce + "\n{Down}\n";
-  const std::string ohm = kVzorce + "{Down}\n";
+  const std::string uniform = KeysTo(Vzorce({"MECHANIKA", "POHYB", "ROVNOMĚRNÝ PŘÍMOČARÝ POHYB"}));
+  const std::string accelerated = KeysTo(Vzorce({"MECHANIKA", "POHYB", "ROVNOMĚRNĚ ZRYCHLENÝ POHYB"}));
+  const std::string ohm = KeysTo(Vzorce({"ELEKTŘINA", "OHMŮV ZÁKON"}));
   const ScreenImage main_menu = ScreenAfter("");
   for (const auto& [to_entry, dialog] : std::vector<std::pair<std::string, std::string>>{
-           {pohyb, "x\n"}, {pohyb + "{Down}", "z\nq\n"}, {ohm, "?\n12\nR\n"}}) {
+           {uniform, "x\n"}, {accelerated, "z\nq\n"}, {ohm, "?\n12\nR\n"}}) {
     SCOPED_TRACE(to_entry + dialog);
     const ScreenImage menu = ScreenAfter(to_entry);
     ScreenAfter(to_entry + "\n" + dialog);
-    EXPECT_EQ(Windows().depth, 2) << ScreenText();  // the dialog and its box
+    EXPECT_EQ(WindowDepth(), 2) << ScreenText();  // the dialog and its box
     EXPECT_TRUE(ScreenAfter(to_entry + "\n" + dialog + "q") == menu) << ScreenText();
     EXPECT_TRUE(ScreenAfter(to_entry + "\n" + dialog + "{Tab}") == main_menu) << ScreenText();
     EXPECT_EQ(MenuList().count, 4);

@@ -31,7 +31,7 @@ TEST_F(AngleArithmeticTest, SumsAndDifferences) {
     Type(c.keys);
     RunToWait([&] { AngleSumCalc(c.operation); });
     EXPECT_EQ(LastDialogRow(), c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -39,7 +39,7 @@ TEST_F(AngleArithmeticTest, HeadingsShowTheOperation) {
   Type("1 0 0\n1 0 0\n");
   RunToWait([] { AngleSumCalc('+'); });
   EXPECT_EQ(DialogRow(11), " α + ß   α = a°b'c\"  ß = x°y'z\"   0 ≤ y,z,b,c ≤ 59");
-  CloseAllWindows();
+  CloseWindowsTo(0);
   Type("1 0 0\n1 0 0\n");
   RunToWait([] { AngleSumCalc('-'); });
   EXPECT_EQ(DialogRow(11), " α - ß   α = a°b'c\"  ß = x°y'z\"   0 ≤ y,z,b,c ≤ 59");
@@ -100,7 +100,7 @@ TEST_F(AngleArithmeticTest, AngleTypes) {
     RunToWait(AngleTypesCalc);
     EXPECT_EQ(DialogRow(11), " α = a°b'c\"   0 ≤ b,c ≤ 59");
     EXPECT_EQ(DialogRow(13), c.text);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

@@ -8,7 +8,7 @@
 namespace veldor {
 namespace {
 
-class AngleConversionsTest : public ScreenTest {};
+class AngleConversionsTest : public DialogTest {};
 
 TEST_F(AngleConversionsTest, DegreesToAMultipleOfPiAndRadians) {
   const struct {
@@ -29,7 +29,7 @@ TEST_F(AngleConversionsTest, DegreesToAMultipleOfPiAndRadians) {
     RunToWait(DegreesToRadiansCalc);
     EXPECT_EQ(DialogRow(12), std::string(" Zadejte počet stupňů : ") + std::string(c.keys, std::string(c.keys).size() - 1));
     EXPECT_EQ(DialogRow(13), c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -50,7 +50,7 @@ TEST_F(AngleConversionsTest, RadiansToWholeDegrees) {
     Type(c.keys);
     RunToWait(RadiansToDegreesCalc);
     EXPECT_EQ(DialogRow(13), c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -71,7 +71,7 @@ TEST_F(AngleConversionsTest, DmsToDecimal) {
     Type(c.keys);
     RunToWait(DmsToDecimalCalc);
     EXPECT_EQ(LastDialogRow(11, 14), c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
   Type("1 0 0\n");
   RunToWait(DmsToDecimalCalc);
@@ -94,12 +94,12 @@ TEST_F(AngleConversionsTest, DecimalToDms) {
     Type(c.keys);
     RunToWait(DecimalToDmsCalc);
     EXPECT_EQ(DialogRow(13), c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
 TEST_F(AngleConversionsTest, Faults) {
-  ExpectFaults(*this, {
+  ExpectFaults({
       {RadiansToDegreesCalc, "1,5\n", "Chyba v zadání"},
       {RadiansToDegreesCalc, "1000\n", "Výsledek je mimo rozsah"},  // 57276° leaves 16 bits
       {RadiansToDegreesCalc, "1e9\n", "Chyba v zadání"},            // beyond 32 bits: 207

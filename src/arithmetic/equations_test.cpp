@@ -27,7 +27,7 @@ TEST_F(EquationsTest, QuadraticRootsOrTheComplexRootsMessage) {
     RunToWait(QuadraticCalc);
     EXPECT_EQ(DialogRow(11), " Kvadratická rovnice - Ax²+Bx+C=0   A,B,C<>0");
     EXPECT_EQ(DialogRow(15), c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -67,7 +67,7 @@ TEST_F(EquationsTest, LinearSystemParallelAndIdenticalLines) {
     Type(c.keys);
     RunToWait(LinearSystemCalc);
     EXPECT_EQ(DialogRow(c.row), c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

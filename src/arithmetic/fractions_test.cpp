@@ -86,7 +86,7 @@ TEST_F(FractionsTest, Results) {
     Type(c.typed);
     RunToWait(c.calculator);
     ExpectDrawing(c.drawing);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(FractionsTest, GoldenDrawings) {
     Type(c.typed);
     RunToWait(c.calculator);
     EXPECT_TRUE(MatchesGolden(c.name, 11, 16));
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -120,7 +120,7 @@ TEST_F(FractionsTest, TheQuestionsStandBesideThePicture) {
   EXPECT_EQ(DialogRow(12), "  A     C    Zadejte B :");
   EXPECT_EQ(DialogRow(13), " ─── : ───   B se nesmí rovnat nule!");
   EXPECT_EQ(DialogRow(14), "  B     D");
-  CloseAllWindows();
+  CloseWindowsTo(0);
   // The message goes once B is accepted.
   Type("1\n0\n5\n");
   RunToWait([] { FractionArithmeticCalc('+'); });
@@ -154,7 +154,7 @@ TEST_F(FractionsTest, RefusedAnswers) {
     RunToWait(c.calculator);
     EXPECT_EQ(DialogRow(12), c.row2);
     EXPECT_EQ(DialogRow(13), c.row3);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -175,7 +175,7 @@ TEST_F(FractionsTest, Faults) {
     SCOPED_TRACE(c.typed);
     Type(c.typed);
     EXPECT_EQ(FaultMessage(c.calculator), c.message);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

@@ -13,7 +13,7 @@
 namespace veldor {
 namespace {
 
-class LcmGcdTest : public ScreenTest {
+class LcmGcdTest : public DialogTest {
  protected:
   // The keys that answer the count and the numbers.
   static std::string Keys(const std::vector<std::int32_t>& numbers) {
@@ -78,7 +78,7 @@ TEST_F(LcmGcdTest, ResultRows) {
     Type(Keys(c.numbers));
     RunToWait(c.calc);
     EXPECT_EQ(DialogRow(11 + static_cast<int>(c.numbers.size())), c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(LcmGcdTest, CountsAndNumbersOutsideTheirRangeAreAskedAgain) {
   EXPECT_EQ(DialogRow(14), " Zadejte číslo A : 0");
   EXPECT_EQ(DialogRow(15), " Zadejte číslo A : -4");
   EXPECT_EQ(DialogRow(16), " Zadejte číslo A :");
-  CloseAllWindows();
+  CloseWindowsTo(0);
   Type("2\n-4\n3\n0\n5\n");
   RunToWait(GcdCalc);
   EXPECT_EQ(DialogRow(11), " 3 = 3");
@@ -111,7 +111,7 @@ TEST_F(LcmGcdTest, CountsAndNumbersOutsideTheirRangeAreAskedAgain) {
 }
 
 TEST_F(LcmGcdTest, Faults) {
-  ExpectFaults(*this, {
+  ExpectFaults({
       // The common multiple 2147483647 · 2147483646 cannot be shown in 32 bits.
       {LcmCalc, "2\n2147483647\n2147483646\n", "Výsledek je mimo rozsah"},
       {LcmCalc, "5\n65536\n65537\n3\n5\n7\n", "Výsledek je mimo rozsah"},
@@ -132,7 +132,7 @@ TEST_F(LcmGcdTest, LcmAgreesWithCountingOnRandomNumbers) {
     RunToWait(LcmCalc);
     EXPECT_EQ(DialogRow(11 + static_cast<int>(numbers.size())),
               ResultRow(static_cast<std::int32_t>(LcmByCounting(numbers))));
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -146,7 +146,7 @@ TEST_F(LcmGcdTest, GcdAgreesWithCountingOnRandomNumbers) {
     Type(Keys(numbers));
     RunToWait(GcdCalc);
     EXPECT_EQ(DialogRow(11 + static_cast<int>(numbers.size())), ResultRow(GcdByCounting(numbers)));
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

@@ -38,7 +38,7 @@ TEST_F(LinearFunctionTest, FormulaAxisPointsAndTheFirstPoint) {
     EXPECT_EQ(DialogRow(13).rfind(" Zadejte hodnotu X pro výpočet Y : ", 0), 0u);
     EXPECT_EQ(DialogRow(14), c.point);
     EXPECT_EQ(DialogRow(15), " POKRAČOVAT <ENTER>       KONEC <ESC>");
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -57,7 +57,7 @@ TEST_F(LinearFunctionTest, EscClosesTheWindowAtOnce) {
   LinearFunctionCalc();
   EXPECT_EQ(KeysLeft(), 0u);
   EXPECT_TRUE(ScreenMemory() == before);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_FALSE(CursorVisible());
 }
 

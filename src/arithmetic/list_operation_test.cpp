@@ -56,7 +56,7 @@ TEST_F(ListOperationTest, Results) {
     Type(std::string(c.typed) + "\n");
     RunToWait([&] { ListOperation(c.operation); });
     EXPECT_EQ(DialogRow(14), std::string(" Výsledek je : ") + c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

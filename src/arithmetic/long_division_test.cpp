@@ -48,7 +48,7 @@ TEST_F(LongDivisionTest, WorkedLayouts) {
     RunToWait(LongDivisionCalc);
     EXPECT_TRUE(MatchesGolden(c.golden, 8, 18));
     EXPECT_FALSE(CursorVisible());
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

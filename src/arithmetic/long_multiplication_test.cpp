@@ -30,7 +30,7 @@ TEST_F(LongMultiplicationTest, WorkedLayouts) {
     Type(c.typed);
     RunToWait(LongMultiplicationCalc);
     EXPECT_TRUE(MatchesGolden(c.golden, 6, 22));
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

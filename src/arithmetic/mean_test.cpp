@@ -24,7 +24,7 @@ TEST_F(MeanTest, MeanOfTheNumbersBeforeZero) {
     Type(c.keys);
     RunToWait(MeanCalc);
     EXPECT_EQ(LastDialogRow(), c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

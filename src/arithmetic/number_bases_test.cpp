@@ -32,7 +32,7 @@ TEST_F(NumberBasesTest, ConversionRows) {
     RunToWait(BaseConversionCalc);
     EXPECT_EQ(DialogRow(11), " Převod čísla dekadického do jiné číselné soustavy");
     EXPECT_EQ(DialogRow(14), c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

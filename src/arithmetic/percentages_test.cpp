@@ -8,7 +8,7 @@
 namespace veldor {
 namespace {
 
-class PercentagesTest : public ScreenTest {};
+class PercentagesTest : public DialogTest {};
 
 TEST_F(PercentagesTest, ResultRows) {
   const struct {
@@ -34,7 +34,7 @@ TEST_F(PercentagesTest, ResultRows) {
     RunToWait(c.calc);
     EXPECT_EQ(DialogRow(11), c.heading);
     EXPECT_EQ(DialogRow(14), c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -49,7 +49,7 @@ TEST_F(PercentagesTest, ZeroAndNegativeValuesAreAskedAgain) {
 }
 
 TEST_F(PercentagesTest, Faults) {
-  ExpectFaults(*this, {
+  ExpectFaults({
       {PercentRateCalc, "20,5\n", "Chyba v zadání"},
       {PercentBaseCalc, "1e-30\n1e30\n", "Výsledek je mimo rozsah"},
   });

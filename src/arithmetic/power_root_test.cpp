@@ -35,7 +35,7 @@ TEST_F(PowerRootTest, Powers) {
     Type(c.typed);
     RunToWait(PowerCalc);
     EXPECT_EQ(DialogRow(14), std::string(" Výsledek je : ") + c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -92,7 +92,7 @@ TEST_F(PowerRootTest, Roots) {
     Type(c.typed);
     RunToWait(RootCalc);
     EXPECT_EQ(DialogRow(14), std::string(" Výsledek je : ") + c.result);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

@@ -31,7 +31,7 @@ TEST_F(PrimesTest, PrimeTest) {
     RunToWait(PrimeTestCalc);
     EXPECT_EQ(DialogRow(12), c.row12);
     EXPECT_EQ(DialogRow(13), c.row13);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -50,7 +50,7 @@ TEST_F(PrimesTest, PrimeFactors) {
     RunToWait(PrimeFactorsCalc);
     EXPECT_EQ(DialogRow(12), c.row12);
     EXPECT_EQ(DialogRow(13), c.row13);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -81,7 +81,7 @@ TEST_F(PrimesTest, TableOfAShortInterval) {
     RunToWait(PrimeTableCalc);
     EXPECT_EQ(TableRow(1), c.first_row);
     EXPECT_EQ(TableRow(2), "");
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 
@@ -98,19 +98,19 @@ TEST_F(PrimesTest, TablePagesWaitForEnter) {
   Type("1000\n1600\n");
   RunToWait(PrimeTableCalc);
   EXPECT_TRUE(MatchesGolden("prime_table_1000_1600_page1", 9, 16));
-  CloseAllWindows();
+  CloseWindowsTo(0);
   // Another key does not turn the page: it is typed into the waiting line.
   Type("1000\n1600\nq");
   RunToWait(PrimeTableCalc);
   EXPECT_EQ(TableRow(6), " <ENTER> - pokracovatq");
-  CloseAllWindows();
+  CloseWindowsTo(0);
 }
 
 TEST_F(PrimesTest, TableSecondPageAndTheFinalWait) {
   Type("1000\n1600\nq\n");
   RunToWait(PrimeTableCalc);
   EXPECT_TRUE(MatchesGolden("prime_table_1000_1600_page2", 9, 16));
-  CloseAllWindows();
+  CloseWindowsTo(0);
   // The last wait takes any key.
   const ScreenImage before = ScreenMemory();
   Type("1000\n1600\n\nq");

@@ -25,7 +25,7 @@ TEST_F(TrigTest, FunctionValues) {
     EXPECT_EQ(DialogRow(11), " Používejte slova - sin,cos,tg,cotg,arctg,arccos,arcsin");
     EXPECT_EQ(DialogRow(12), " Tyto funkce počítají v radiánech. 90=arctg(tg(90))");
     EXPECT_EQ(DialogRow(14), std::string(" Výsledek je : ") + c.value);
-    CloseAllWindows();
+    CloseWindowsTo(0);
   }
 }
 

@@ -8,13 +8,13 @@
 namespace veldor {
 
 void RunTarget(const std::function<void()>& target) {
-  const int depth = Windows().depth;
+  const int depth = WindowDepth();
   const std::uint8_t attr = TextAttr();
   try {
     target();
   } catch (const Fault& fault) {
     MessageBox(FaultText(fault));
-    while (Windows().depth > depth) CloseWindow();
+    CloseWindowsTo(depth);
     CursorOff();
     SetTextAttr(attr);
   }

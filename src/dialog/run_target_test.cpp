@@ -45,8 +45,8 @@ TEST_F(RunTargetTest, AFaultShowsItsBoxThenClosesTheTargetsWindows) {
     SCOPED_TRACE(c.keys);
     Type(c.keys);
     RunTarget(DividingTarget);
-    EXPECT_EQ(LastKey, c.last_key);
-    EXPECT_EQ(Windows().depth, 0);
+    EXPECT_EQ(LastKey(), c.last_key);
+    EXPECT_EQ(WindowDepth(), 0);
     EXPECT_TRUE(ScreenMemory() == before);
     EXPECT_EQ(TextAttr(), attr);
     EXPECT_FALSE(CursorVisible());
@@ -69,8 +69,8 @@ TEST_F(RunTargetTest, FaultTexts) {
 TEST_F(RunTargetTest, ATargetWithoutFaultIsLeftAlone) {
   Type("6\n3\nxy");
   RunTarget(DividingTarget);
-  EXPECT_EQ(Windows().depth, 0);
-  EXPECT_EQ(LastKey, 0);
+  EXPECT_EQ(WindowDepth(), 0);
+  EXPECT_EQ(LastKey(), 0);
 }
 
 }  // namespace

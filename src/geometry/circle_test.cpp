@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using CircleTest = FigureTest;
+using CircleTest = DialogTest;
 
 // Every value depends on π = 3.1415 and 2π = 6.283.
 TEST_F(CircleTest, ComputesEachQuantityWithTheShortenedPi) {
@@ -27,9 +27,9 @@ TEST_F(CircleTest, ComputesEachQuantityWithTheShortenedPi) {
 
 TEST_F(CircleTest, RepeatsTheTargetQuestionForCapitals) {
   RunUntilKeysRunOut(CircleCalc, "R\nD\n");
-  EXPECT_EQ(WindowRow(3), " Co chcete vypočítat? (d,s,o nebo r)  : R");
-  EXPECT_EQ(WindowRow(4), " Co chcete vypočítat? (d,s,o nebo r)  : D");
-  EXPECT_EQ(WindowRow(5), " Co chcete vypočítat? (d,s,o nebo r)  :");
+  EXPECT_EQ(DialogRow(13), " Co chcete vypočítat? (d,s,o nebo r)  : R");
+  EXPECT_EQ(DialogRow(14), " Co chcete vypočítat? (d,s,o nebo r)  : D");
+  EXPECT_EQ(DialogRow(15), " Co chcete vypočítat? (d,s,o nebo r)  :");
 }
 
 TEST_F(CircleTest, RadiusFromANegativeAreaIsAFault) {

@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using ConeTest = FigureTest;
+using ConeTest = DialogTest;
 
 // A cone with r = 3, v = 4, k = 5.
 TEST_F(ConeTest, ComputesEachQuantity) {
@@ -27,7 +27,7 @@ TEST_F(ConeTest, ComputesEachQuantity) {
 
 TEST_F(ConeTest, AsksTheKindOfSurfaceAndRepeatsOnlyItsLine) {
   RunUntilKeysRunOut(ConeCalc, "K\nS\n4\n2\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " Co chcete vypočítat? (S,V,v,r nebo k) : S",
                               " Vyberte druh povrchu :",
                               " 1:celkový-S    2:podstavy-Sp   3:pláště-Spl   vaše volba : 4",

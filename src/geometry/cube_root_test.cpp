@@ -7,6 +7,7 @@
 
 #include "dialog/fault.h"
 #include "geometry/geometry.h"
+#include "harness.h"
 #include "stepping_cube_root.h"
 
 namespace veldor {
@@ -83,12 +84,7 @@ TEST(CubeRootByStepsTest, ZeroTinyAndNegativeVolumes) {
   }
   EXPECT_EQ(Thousandths(CubeRootBySteps(5.1e-10)), 1);
   ExpectSameAsStepping(5.1e-10);
-  try {
-    CubeRootBySteps(-1);
-    ADD_FAILURE() << "no fault";
-  } catch (const Fault& fault) {
-    EXPECT_EQ(fault.code, kFaultInvalid);
-  }
+  EXPECT_EQ(FaultCodeOf([] { CubeRootBySteps(-1); }), kFaultInvalid);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using CubeTest = FigureTest;
+using CubeTest = DialogTest;
 
 TEST_F(CubeTest, ComputesFromTheEdgeAndTheEdgeFromSurfaceOrDiagonal) {
   ExpectResults(CubeCalc, {
@@ -20,7 +20,7 @@ TEST_F(CubeTest, ComputesFromTheEdgeAndTheEdgeFromSurfaceOrDiagonal) {
 
 TEST_F(CubeTest, RepeatsTheTargetForSmallLettersAndTheChoiceBeyondTwo) {
   RunUntilKeysRunOut(CubeCalc, "s\na\n3\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " Co chcete vypočítat? (a,S,V nebo u)  : s",
                               " Co chcete vypočítat? (a,S,V nebo u)  : a",
                               " K výpočtu potřebujete znát hodnoty :",

@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using CuboidTest = FigureTest;
+using CuboidTest = DialogTest;
 
 TEST_F(CuboidTest, ComputesFromTheEdgesAndAnEdgeFromTheVolume) {
   ExpectResults(CuboidCalc, {
@@ -19,7 +19,7 @@ TEST_F(CuboidTest, ComputesFromTheEdgesAndAnEdgeFromTheVolume) {
 
 TEST_F(CuboidTest, AsksTheVolumeFirstForAnEdge) {
   RunUntilKeysRunOut(CuboidCalc, "d\nb\n24\n2\n4\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " Co chcete vypočítat? (a,b,c,S,V nebo u)  : b",
                               " Zadejte V : 24",
                               " Zadejte a : 2",

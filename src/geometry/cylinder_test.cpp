@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using CylinderTest = FigureTest;
+using CylinderTest = DialogTest;
 
 TEST_F(CylinderTest, ComputesEachQuantity) {
   ExpectResults(CylinderCalc, {
@@ -17,7 +17,7 @@ TEST_F(CylinderTest, ComputesEachQuantity) {
 
 TEST_F(CylinderTest, HasNoChoiceAndAsksTheHeightFirstForTheVolume) {
   RunUntilKeysRunOut(CylinderCalc, "s\nV\n2\n1\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " Co chcete vypočítat? (S,V,v nebo r)  : s",
                               " Co chcete vypočítat? (S,V,v nebo r)  : V",
                               " Zadejte v : 2",

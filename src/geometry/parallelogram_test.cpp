@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using ParallelogramTest = FigureTest;
+using ParallelogramTest = DialogTest;
 
 TEST_F(ParallelogramTest, ComputesEachQuantity) {
   ExpectResults(ParallelogramCalc, {
@@ -28,7 +28,7 @@ TEST_F(ParallelogramTest, ComputesEachQuantity) {
 
 TEST_F(ParallelogramTest, RepeatsTheDiagonalAndHeightQuestions) {
   RunUntilKeysRunOut(ParallelogramCalc, "u\n3\nU\n1\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " 2 úhlopříčky - U1,U2. Zadejte 1 nebo 2 : 3",
                               " 2 úhlopříčky - U1,U2. Zadejte 1 nebo 2 : U",
                               " 2 úhlopříčky - U1,U2. Zadejte 1 nebo 2 : 1",
@@ -36,8 +36,8 @@ TEST_F(ParallelogramTest, RepeatsTheDiagonalAndHeightQuestions) {
                               " 1:a,b,Va    2:a,b,u2    vaše volba :",
                           }));
   RunUntilKeysRunOut(ParallelogramCalc, "v\nA\n");
-  EXPECT_EQ(WindowRow(4), " 2 výšky - Va,Vb. Zadejte a nebo b : A");
-  EXPECT_EQ(WindowRow(5), " 2 výšky - Va,Vb. Zadejte a nebo b :");
+  EXPECT_EQ(DialogRow(14), " 2 výšky - Va,Vb. Zadejte a nebo b : A");
+  EXPECT_EQ(DialogRow(15), " 2 výšky - Va,Vb. Zadejte a nebo b :");
 }
 
 TEST_F(ParallelogramTest, HeightAboveTheSideIsARootOfANegativeNumber) {

@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using PercentChainTest = FigureTest;
+using PercentChainTest = DialogTest;
 
 TEST_F(PercentChainTest, ComputesAnyOneOfTheThreePercentages) {
   ExpectResults(PercentChainCalc, {
@@ -18,7 +18,7 @@ TEST_F(PercentChainTest, ComputesAnyOneOfTheThreePercentages) {
 
 TEST_F(PercentChainTest, RepeatsTheQuestionForOtherAnswers) {
   RunUntilKeysRunOut(PercentChainCalc, "a\n\nB\n50\n20\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " Co chcete vypočítat? (x,y nebo b)  :",
                               " Co chcete vypočítat? (x,y nebo b)  : B",
                               " Zadejte Y : 50",

@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using PrismTest = FigureTest;
+using PrismTest = DialogTest;
 
 TEST_F(PrismTest, ComputesEachQuantity) {
   ExpectResults(PrismCalc, {
@@ -22,7 +22,7 @@ TEST_F(PrismTest, ComputesEachQuantity) {
 
 TEST_F(PrismTest, TotalSurfaceAsksTheNamedSurfaces) {
   RunUntilKeysRunOut(PrismCalc, "h\nS\n1\n60\n12\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " Vyberte druh povrchu :",
                               " 1:celkový-S    2:podstavy-Sp   3:pláště-Spl   vaše volba : 1",
                               " Zadejte Spl-plaste : 60",

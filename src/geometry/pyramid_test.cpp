@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using PyramidTest = FigureTest;
+using PyramidTest = DialogTest;
 
 // A square base of side 6, height 4, wall height 5.
 TEST_F(PyramidTest, ComputesEachQuantity) {
@@ -23,7 +23,7 @@ TEST_F(PyramidTest, ComputesEachQuantity) {
 
 TEST_F(PyramidTest, AsksTheSideOfTheBase) {
   RunUntilKeysRunOut(PyramidCalc, "v\n2\n6\n5\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " K výpočtu potřebujete znát hodnoty :",
                               " 1:V,Sp    2:h,strana podstavy    vaše volba : 2",
                               " Zadejte stranu podstavy : 6",

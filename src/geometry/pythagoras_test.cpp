@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using PythagorasTest = FigureTest;
+using PythagorasTest = DialogTest;
 
 TEST_F(PythagorasTest, ComputesASideFromTheOthers) {
   ExpectResults(PythagorasCalc, {
@@ -21,7 +21,7 @@ TEST_F(PythagorasTest, ComputesASideFromTheOthers) {
 
 TEST_F(PythagorasTest, RepeatsTheTargetAndTheSideChoice) {
   RunUntilKeysRunOut(PythagorasCalc, "d\n c\nc\n3\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " Co chcete vypočítat? (c,a nebo b)  :  c",
                               " Co chcete vypočítat? (c,a nebo b)  : c",
                               " Vyberte vlastnosti stran :",
@@ -29,7 +29,7 @@ TEST_F(PythagorasTest, RepeatsTheTargetAndTheSideChoice) {
                               " 1:a=b    2:a<>b    vaše volba :",
                           }));
   RunUntilKeysRunOut(PythagorasCalc, "c\n1\n2\n");
-  EXPECT_EQ(WindowRow(4), " Zadejte jednu z odvěsen : 2");
+  EXPECT_EQ(DialogRow(14), " Zadejte jednu z odvěsen : 2");
 }
 
 TEST_F(PythagorasTest, HypotenuseShorterThanTheLegIsAFault) {

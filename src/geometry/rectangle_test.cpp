@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using RectangleTest = FigureTest;
+using RectangleTest = DialogTest;
 
 TEST_F(RectangleTest, ComputesASideOrTheWholeFromTheSides) {
   ExpectResults(RectangleCalc, {
@@ -23,7 +23,7 @@ TEST_F(RectangleTest, ComputesASideOrTheWholeFromTheSides) {
 
 TEST_F(RectangleTest, AsksTheOtherSideAfterTheChoice) {
   RunUntilKeysRunOut(RectangleCalc, "b\n2\n3\n14\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " K výpočtu potřebujete znát hodnoty :",
                               " 1:a,s    2:a,o    3:a,u    vase volba : 2",
                               " Zadejte stranu a : 3",
@@ -34,7 +34,7 @@ TEST_F(RectangleTest, AsksTheOtherSideAfterTheChoice) {
 
 TEST_F(RectangleTest, ClearsTheWindowForTheDiagonalAreaAndPerimeter) {
   RunUntilKeysRunOut(RectangleCalc, "s\n3\n4\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " Zadejte hodnotu \"a\" (v cm) : 3",
                               " Zadejte hodnotu \"b\" (v cm) : 4",
                               " Výsledek : s = 12.00000 cm²",
@@ -45,7 +45,7 @@ TEST_F(RectangleTest, ClearsTheWindowForTheDiagonalAreaAndPerimeter) {
 
 TEST_F(RectangleTest, AChoiceOutOfRangeRepeatsOnlyTheChoiceLine) {
   RunUntilKeysRunOut(RectangleCalc, "a\n4\n0\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " Co chcete vypočítat? (a,b,u,s nebo o) : a",
                               " K výpočtu potřebujete znát hodnoty :",
                               " 1:b,s    2:b,o    3:b,u    vaše volba : 4",

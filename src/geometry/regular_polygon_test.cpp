@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using RegularPolygonTest = FigureTest;
+using RegularPolygonTest = DialogTest;
 
 TEST_F(RegularPolygonTest, ComputesEachQuantity) {
   ExpectResults(RegularPolygonCalc, {
@@ -29,7 +29,7 @@ TEST_F(RegularPolygonTest, TheNumberOfVerticesIsAWholeNumberWithoutUnit) {
 
 TEST_F(RegularPolygonTest, InscribedRadiusHasTheKnownValuesLineButNoChoice) {
   RunUntilKeysRunOut(RegularPolygonCalc, "r\n10\n5\n2\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " K výpočtu potřebujete znát hodnoty :",
                               " Zadejte s : 10",
                               " Zadejte n : 5",

@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using RhombusTest = FigureTest;
+using RhombusTest = DialogTest;
 
 TEST_F(RhombusTest, ComputesEachQuantity) {
   ExpectResults(RhombusCalc, {
@@ -21,24 +21,24 @@ TEST_F(RhombusTest, ComputesEachQuantity) {
 
 TEST_F(RhombusTest, SideFromAreaAsksAreaFirstAndPerimeterAsksTheQuotedSide) {
   RunUntilKeysRunOut(RhombusCalc, "a\n2\n12\n3\n");
-  EXPECT_EQ(WindowRow(3), " Zadejte s : 12");
-  EXPECT_EQ(WindowRow(4), " Zadejte v : 3");
+  EXPECT_EQ(DialogRow(13), " Zadejte s : 12");
+  EXPECT_EQ(DialogRow(14), " Zadejte v : 3");
   RunUntilKeysRunOut(RhombusCalc, "o\n2.5\n");
-  EXPECT_EQ(WindowRow(4), " Zadejte hodnotu \"a\" (v cm) : 2.5");
+  EXPECT_EQ(DialogRow(14), " Zadejte hodnotu \"a\" (v cm) : 2.5");
 }
 
 TEST_F(RhombusTest, AnyOtherDiagonalAnswerEndsWithoutAResult) {
   for (std::string_view keys : {"u\n3\n", "u\n\n", "u\nU\n"}) {
     SCOPED_TRACE(keys);
     RunUntilKeysRunOut(RhombusCalc, keys);  // waits for the closing key at once
-    EXPECT_TRUE(WindowRow(4).starts_with(" 2 úhlopříčky  u1 nebo u2. Zadejte číslo :"));
-    EXPECT_EQ(WindowRow(5), "");
-    while (Windows().depth > 0) CloseWindow();
+    EXPECT_TRUE(DialogRow(14).starts_with(" 2 úhlopříčky  u1 nebo u2. Zadejte číslo :"));
+    EXPECT_EQ(DialogRow(15), "");
+    CloseWindowsTo(0);
 
     Type(keys);
     Type("x");
     RhombusCalc();
-    EXPECT_EQ(Windows().depth, 0);
+    EXPECT_EQ(WindowDepth(), 0);
     EXPECT_EQ(KeysLeft(), 0u);
   }
 }

@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using SphereTest = FigureTest;
+using SphereTest = DialogTest;
 
 // π is 3.1415 and 4π is 12.566.
 TEST_F(SphereTest, ComputesEachQuantity) {
@@ -27,7 +27,7 @@ TEST_F(SphereTest, ComputesEachQuantity) {
 
 TEST_F(SphereTest, RepeatsTheTargetAndAChoiceBeyondTheList) {
   RunUntilKeysRunOut(SphereCalc, "s\nv\nD\nR\nV\n3\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " Co chcete vypočítat? (S,V,d nebo r) : R",
                               " Co chcete vypočítat? (S,V,d nebo r) : V",
                               " K výpočtu potřebujete znát hodnoty :",

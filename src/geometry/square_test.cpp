@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using SquareTest = FigureTest;
+using SquareTest = DialogTest;
 
 TEST_F(SquareTest, ComputesEachQuantityFromEachOther) {
   ExpectResults(SquareCalc, {
@@ -27,7 +27,7 @@ TEST_F(SquareTest, ComputesEachQuantityFromEachOther) {
 
 TEST_F(SquareTest, ClearsTheWindowAndAsksTheSourceInQuotes) {
   RunUntilKeysRunOut(SquareCalc, "a\no\n10\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " Z jaké hodnoty chcete vypočítat \"a\"? (u,s nebo o) : o",
                               " Zadejte hodnotu \"o\" (v cm) : 10",
                               " Výsledek : a = 2.50000 cm",
@@ -39,7 +39,7 @@ TEST_F(SquareTest, ClearsTheWindowAndAsksTheSourceInQuotes) {
 TEST_F(SquareTest, RepeatsTheTargetQuestionUntilAnAcceptedLetter) {
   // Upper case, a leading blank and an empty line are no answer.
   RunUntilKeysRunOut(SquareCalc, "A\n a\n\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " !!! hodnoty zadávejte v centrimetrech !!!",
                               " Co chcete vypočítat? (a,u,s nebo o) : A",
                               " Co chcete vypočítat? (a,u,s nebo o) :  a",
@@ -50,7 +50,7 @@ TEST_F(SquareTest, RepeatsTheTargetQuestionUntilAnAcceptedLetter) {
 
 TEST_F(SquareTest, RepeatsTheSourceQuestionForTheTargetItself) {
   RunUntilKeysRunOut(SquareCalc, "a\na\nU\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " Z jaké hodnoty chcete vypočítat \"a\"? (u,s nebo o) : a",
                               " Z jaké hodnoty chcete vypočítat \"a\"? (u,s nebo o) : U",
                               " Z jaké hodnoty chcete vypočítat \"a\"? (u,s nebo o) :",

@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using TrapezoidTest = FigureTest;
+using TrapezoidTest = DialogTest;
 
 TEST_F(TrapezoidTest, ComputesEachQuantity) {
   ExpectResults(TrapezoidCalc, {
@@ -23,7 +23,7 @@ TEST_F(TrapezoidTest, ComputesEachQuantity) {
 
 TEST_F(TrapezoidTest, RepeatsTheTargetQuestionForOtherLetters) {
   RunUntilKeysRunOut(TrapezoidCalc, "e\nS\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " a,b,c,d-strany, s-obsah, o-obvod, v-výška",
                               " !!! hodnoty zadávejte v centrimetrech !!!",
                               " Co chcete vypočítat? (a,b,c,d,s,o nebo v)  : e",

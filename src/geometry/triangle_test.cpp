@@ -1,10 +1,10 @@
-#include "geometry/figure_test_support.h"
+#include "dialog_probe.h"
 #include "geometry/geometry.h"
 
 namespace veldor {
 namespace {
 
-using TriangleTest = FigureTest;
+using TriangleTest = DialogTest;
 
 TEST_F(TriangleTest, ComputesEachQuantity) {
   ExpectResults(TriangleCalc, {
@@ -29,7 +29,7 @@ TEST_F(TriangleTest, ComputesEachQuantity) {
 
 TEST_F(TriangleTest, RadiusTargetsGoStraightToTheirPrompts) {
   RunUntilKeysRunOut(TriangleCalc, "A\nR\n3\n4\n5\n6\n");
-  EXPECT_EQ(WindowRows(), (std::vector<std::string>{
+  EXPECT_EQ(DialogRows(), (std::vector<std::string>{
                               " Zadejte a : 3",
                               " Zadejte b : 4",
                               " Zadejte c : 5",
@@ -40,9 +40,9 @@ TEST_F(TriangleTest, RadiusTargetsGoStraightToTheirPrompts) {
 
 TEST_F(TriangleTest, AChoiceBeyondATwoItemListRepeatsTheChoiceLine) {
   RunUntilKeysRunOut(TriangleCalc, "o\n3\n");
-  EXPECT_EQ(WindowRow(3), " K výpočtu potřebujete znát hodnoty :");
-  EXPECT_EQ(WindowRow(4), " 1:a,b,c    2:s,r    vaše volba : 3");
-  EXPECT_EQ(WindowRow(5), " 1:a,b,c    2:s,r    vaše volba :");
+  EXPECT_EQ(DialogRow(13), " K výpočtu potřebujete znát hodnoty :");
+  EXPECT_EQ(DialogRow(14), " 1:a,b,c    2:s,r    vaše volba : 3");
+  EXPECT_EQ(DialogRow(15), " 1:a,b,c    2:s,r    vaše volba :");
 }
 
 TEST_F(TriangleTest, ZeroSideForTheHeightIsADivisionByZero) {

@@ -1,12 +1,13 @@
 #include "menus/main_menu.h"
 
 #include <string>
+#include <vector>
 
-#include "harness.h"
+#include "menu_path.h"
+#include "menu_walk.h"
 #include "menus/menu_loop.h"
 #include "menus/menu_tree.h"
 #include "platform/console.h"
-#include "platform/files.h"
 #include "screen/keys.h"
 #include "screen/menu_list.h"
 #include "screen/window_stack.h"
@@ -15,39 +16,21 @@
 namespace veldor {
 namespace {
 
-class MainMenuTest : public ScreenTest {
+class MainMenuTest : public MenuWalkTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    SetProgramDirectory(VELDOR_BINARY_DIR);
-  }
-
-  // Runs the program's main loop on the typed keys until the script runs out, so the
-  // screen shows what the pupil sees while the program waits for the next key.
-  void RunUntilKeysRunOut(std::string_view keys) {
-    ScreenTest::SetUp();
-    Type(keys);
-    EXPECT_THROW(MainMenu(), KeyScriptExhausted);
-  }
-
-  ScreenImage ScreenAfter(std::string_view keys) {
-    RunUntilKeysRunOut(keys);
-    return ScreenMemory();
-  }
-
   // The farewell window is on the screen, and no menu is.
   void ExpectFarewellShown() {
     EXPECT_NE(RowPart(6, 13, 67).find("Děkujeme"), std::string::npos) << ScreenText();
-    EXPECT_EQ(Windows().depth, 1);
+    EXPECT_EQ(WindowDepth(), 1);
     EXPECT_EQ(MenuList().count, 0);
   }
 };
 
-// The path to one of the deepest menus: FYZIKA › VÝPOČTY VZORCŮ › MECHANIKA › SÍLA.
-constexpr std::string_view kToSila = "{Down}\n\n\n\n";
+// Into one of the deepest menus: FYZIKA › VÝPOČTY VZORCŮ › MECHANIKA › SÍLA, opened.
+std::string IntoSila() { return KeysTo({"FYZIKA", "VÝPOČTY VZORCŮ", "MECHANIKA", "SÍLA"}) + "\n"; }
 
 TEST_F(MainMenuTest, MenusCascadeFourColumnsRightAndTwoRowsDown) {
-  RunUntilKeysRunOut(kToSila);
+  RunUntilKeysRunOut(IntoSila());
   EXPECT_TRUE(MatchesGolden("menus_to_sila"));
   struct Menu {
     int depth;
@@ -73,22 +56,21 @@ TEST_F(MainMenuTest, MenusCascadeFourColumnsRightAndTwoRowsDown) {
 }
 
 TEST_F(MainMenuTest, EscFromDepthFourEndsThroughTheFarewellScreen) {
-  RunUntilKeysRunOut(std::string(kToSila) + "{Esc}");
+  RunUntilKeysRunOut(IntoSila() + "{Esc}");
   ExpectFarewellShown();
 
-  ScreenTest::SetUp();
-  SetProgramDirectory(VELDOR_BINARY_DIR);
-  Type(std::string(kToSila) + "{Esc}x");
+  SetUp();
+  Type(IntoSila() + "{Esc}x");
   MainMenu();
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_EQ(CellAttr(40, 12), 0x0F);
   EXPECT_EQ(ScreenText(), std::string(25, '\n'));
   EXPECT_TRUE(CursorVisible());
 }
 
 TEST_F(MainMenuTest, KonecAndEscInTheMainMenuShowTheFarewell) {
-  for (std::string_view keys : {"{Up}\n", "{Esc}", "{Down}{Down}{Down}\n"}) {
+  for (const std::string& keys : std::vector<std::string>{"{Up}\n", "{Esc}", KeysTo({"KONEC!"}) + "\n"}) {
     SCOPED_TRACE(keys);
     RunUntilKeysRunOut(keys);
     ExpectFarewellShown();
@@ -97,7 +79,7 @@ TEST_F(MainMenuTest, KonecAndEscInTheMainMenuShowTheFarewell) {
 
 TEST_F(MainMenuTest, TabFromDepthFourReturnsToTheMainMenu) {
   const ScreenImage main_menu = ScreenAfter("");
-  RunUntilKeysRunOut(std::string(kToSila) + "{Tab}");
+  RunUntilKeysRunOut(IntoSila() + "{Tab}");
   EXPECT_TRUE(ScreenMemory() == main_menu) << ScreenText();
   EXPECT_EQ(MenuList().selected, 1);
   EXPECT_EQ(MenuList().count, 4);
@@ -108,22 +90,24 @@ TEST_F(MainMenuTest, KeysWithoutAMeaningChangeNothing) {
   EXPECT_TRUE(ScreenAfter("{Tab}{Left}{Right}{PgUp}{PgDn}a7{F1}") == main_menu);
   EXPECT_EQ(MenuList().selected, 1);
   // In a submenu too: MATEMATIKA › ARITMETIKA with its second entry selected.
-  const ScreenImage aritmetika = ScreenAfter("\n\n{Down}");
-  EXPECT_TRUE(ScreenAfter("\n\n{Down}{Left}{Right}{PgUp}{PgDn}q") == aritmetika);
+  const std::string to_zlomky = KeysTo({"MATEMATIKA", "ARITMETIKA", "ZLOMKY"});
+  const ScreenImage aritmetika = ScreenAfter(to_zlomky);
+  EXPECT_TRUE(ScreenAfter(to_zlomky + "{Left}{Right}{PgUp}{PgDn}q") == aritmetika);
   EXPECT_EQ(MenuList().selected, 2);
 }
 
 TEST_F(MainMenuTest, ZpetGoesBackExactlyOneLevel) {
   // MATEMATIKA › ARITMETIKA, as it is on opening: first entry selected.
-  const ScreenImage aritmetika = ScreenAfter("\n\n");
+  const ScreenImage aritmetika = ScreenAfter(KeysTo({"MATEMATIKA", "ARITMETIKA"}) + "\n");
   // Into ZLOMKY and out with its last entry, ZPĚT.
-  RunUntilKeysRunOut("\n\n{Down}\n{Up}\n");
+  const std::string to_zlomky = KeysTo({"MATEMATIKA", "ARITMETIKA", "ZLOMKY"});
+  RunUntilKeysRunOut(to_zlomky + "\n{Up}\n");
   EXPECT_TRUE(ScreenMemory() == aritmetika) << ScreenText();
   EXPECT_EQ(MenuList().count, 7);
   EXPECT_EQ(MenuList().selected, 1);
   // Two more ZPĚT reach the main menu, which ZPĚT never leaves.
   const ScreenImage main_menu = ScreenAfter("");
-  EXPECT_TRUE(ScreenAfter("\n\n{Down}\n{Up}\n{Up}\n{Up}\n") == main_menu);
+  EXPECT_TRUE(ScreenAfter(to_zlomky + "\n{Up}\n{Up}\n{Up}\n") == main_menu);
 }
 
 TEST_F(MainMenuTest, EveryMenuOfTheTreeOpensAndLeavesWithZpet) {
@@ -155,17 +139,18 @@ TEST_F(MainMenuTest, FarewellIsLeftOutWithoutItsText) {
   Type("{Esc}");
   MainMenu();
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_EQ(ScreenText(), std::string(25, '\n'));
 }
 
 TEST_F(MainMenuTest, MissingTextFileShowsTheFaultAndTheMenuGoesOn) {
   TempDirectory empty;
   // HELP › EULA, the box is closed with a letter: the HELP menu is still there.
-  const ScreenImage help = ScreenAfter("{Down}{Down}\n{Down}");
-  RunUntilKeysRunOut("{Down}{Down}\n{Down}\n");
+  const std::string to_eula = KeysTo({"HELP", "EULA"});
+  const ScreenImage help = ScreenAfter(to_eula);
+  RunUntilKeysRunOut(to_eula + "\n");
   EXPECT_NE(Row(20).find(" Soubor EULA nenalezen"), std::string::npos) << ScreenText();
-  EXPECT_TRUE(ScreenAfter("{Down}{Down}\n{Down}\nx") == help);
+  EXPECT_TRUE(ScreenAfter(to_eula + "\nx") == help);
   EXPECT_EQ(MenuList().selected, 2);
 }
 

@@ -16,9 +16,10 @@ const MenuEntry& SelectedEntry(const Menu& menu) {
 }
 
 // The menu keeps itself on the screen underneath while the submenu runs, and comes back
-// rebuilt (first entry selected) when the submenu has hidden itself.
+// rebuilt (first entry selected) when the submenu has hidden itself. The screen with the
+// menu on it is kept here, one per open menu, for as long as its submenu runs.
 void OpenSubmenu(const Menu& menu, int depth, const Menu& submenu) {
-  ScreenImage& saved = MenuScreens[static_cast<std::size_t>(depth)];
+  ScreenImage saved;
   SaveScreen(saved);
   MenuHide();
   RestoreScreen(saved);
@@ -39,7 +40,7 @@ void CarryOut(const Menu& menu, int depth) {
 // Looks at LastKey after the key has been handled: after a submenu it is the key that
 // closed the submenu, after a target the key that closed its last message box.
 bool MenuLeft(const Menu& menu, int depth) {
-  switch (LastKey) {
+  switch (LastKey()) {
     case kKeyEsc:
       return true;
     case kKeyTab:
@@ -65,12 +66,12 @@ void RunMenu(const Menu& menu, int depth) {
   ShowMenu(menu, depth);
   do {
     CursorOff();
-    LastKey = ReadKeyCode();
-    if (LastKey == kKeyUp) {
+    LastKey() = ReadKeyCode();
+    if (LastKey() == kKeyUp) {
       MenuMove(0);
-    } else if (LastKey == kKeyDown) {
+    } else if (LastKey() == kKeyDown) {
       MenuMove(1);
-    } else if (LastKey == kKeyEnter) {
+    } else if (LastKey() == kKeyEnter) {
       CarryOut(menu, depth);
     }
   } while (!MenuLeft(menu, depth));

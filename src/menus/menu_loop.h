@@ -3,17 +3,9 @@
 // key in LastKey says, so that Tab climbs to the main menu and Esc closes every menu.
 #pragma once
 
-#include <array>
-
 #include "menus/menu_tree.h"
-#include "platform/console.h"
 
 namespace veldor {
-
-inline constexpr int kMenuDepths = 5;
-
-// The screen with the menu of each depth on it, saved before that menu opens a submenu.
-inline std::array<ScreenImage, kMenuDepths> MenuScreens{};
 
 // Fills the shared list with the menu's entries and shows it at its depth's place
 // (column 9 + 4·depth, row 6 + 2·depth), first entry selected.

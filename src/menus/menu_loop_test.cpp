@@ -85,7 +85,7 @@ TEST_F(MenuLoopTest, TheKeyThatClosesAMessageBoxActsOnTheMenus) {
         EXPECT_EQ(MenuList().count, c.back_in_main_menu ? 2 : 5);
         EXPECT_EQ(MenuList().selected, c.back_in_main_menu ? 1 : entry);
       }
-      EXPECT_EQ(Windows().depth, 0);
+      EXPECT_EQ(WindowDepth(), 0);
       ScreenTest::SetUp();
     }
   }

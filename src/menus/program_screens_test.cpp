@@ -61,7 +61,7 @@ TEST_F(ProgramScreensTest, AboutBoxLeavesOnAnyKey) {
   Type("{PgDn}");  // an extended key: its second byte waits for the next read
   AboutBox();
   EXPECT_TRUE(ScreenMemory() == before);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_EQ(KeysLeft(), 1u);
 }
 
@@ -108,7 +108,7 @@ TEST_F(ProgramScreensTest, FarewellWithoutItsFileShowsNothing) {
   const ScreenImage before = ScreenMemory();
   FarewellScreen();  // no key is read
   EXPECT_TRUE(ScreenMemory() == before);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
 }
 
 }  // namespace

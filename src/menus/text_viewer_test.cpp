@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "screen/window_stack.h"
 #include "temp_directory.h"
+#include "text_trim.h"
 
 namespace veldor {
 namespace {
@@ -42,11 +43,8 @@ class TextViewerTest : public ScreenTest {
     const int width = viewer.x2 - viewer.x1 + 1;
     for (int row = 0; row < kPageRows; ++row) {
       const int line = first + row;
-      std::string expected = line <= last ? (viewer.leading_blank ? " " : "") + all[line - 1] : "";
-      std::string shown = ScreenTest::RowPart(viewer.y1 + row, viewer.x1, viewer.x2);
-      while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-      while (!expected.empty() && expected.back() == ' ') expected.pop_back();
-      EXPECT_EQ(shown, expected) << "row " << row + 1 << " of " << width;
+      const std::string expected = line <= last ? (viewer.leading_blank ? " " : "") + all[line - 1] : "";
+      EXPECT_EQ(TrimRight(ScreenTest::RowPart(viewer.y1 + row, viewer.x1, viewer.x2)), TrimRight(expected)) << "row " << row + 1 << " of " << width;
     }
   }
 };
@@ -73,7 +71,7 @@ TEST_F(TextViewerTest, PagesThroughThePhysicsTable) {
     SCOPED_TRACE(c.keys);
     ShowUntilKeysRunOut(kPhysicsTableViewer, c.keys);
     ExpectPage(kPhysicsTableViewer, lines, c.first, c.last);
-    EXPECT_EQ(Windows().depth, 2);
+    EXPECT_EQ(WindowDepth(), 2);
   }
 }
 
@@ -112,7 +110,7 @@ TEST_F(TextViewerTest, EnterLeavesFromAnyPage) {
     Type(keys);
     ShowTextFile(kPhysicsTableViewer);
     EXPECT_TRUE(ScreenMemory() == before);
-    EXPECT_EQ(Windows().depth, 0);
+    EXPECT_EQ(WindowDepth(), 0);
     EXPECT_EQ(KeysLeft(), 0u);
   }
 }
@@ -124,7 +122,7 @@ TEST_F(TextViewerTest, MissingFileIsAFaultShownOverBothWindows) {
     ShowTextFile(kPhysicsTableViewer);
   } catch (const Fault& thrown) {
     fault = thrown;
-    EXPECT_EQ(Windows().depth, 2);
+    EXPECT_EQ(WindowDepth(), 2);
   }
   EXPECT_EQ(fault.code, kFaultFileMissing);
   EXPECT_EQ(fault.file_name, "TABULKA");
@@ -139,7 +137,7 @@ TEST_F(TextViewerTest, MissingFileIsAFaultShownOverBothWindows) {
   Type("x");
   RunTarget([] { ShowTextFile(kPhysicsTableViewer); });
   EXPECT_TRUE(ScreenMemory() == before);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
 }
 
 TEST_F(TextViewerTest, ALineAsWideAsTheWindowWrapsAndPushesThePageDown) {
@@ -173,7 +171,7 @@ TEST_F(TextViewerTest, OddBytesAndOverlongLinesShowWhatTheyCan) {
   for (int row = 13; row <= 16; ++row) rows += RowPart(row, 8, 71);
   EXPECT_EQ(rows, " " + std::string(255, 'c'));
   EXPECT_EQ(RowPart(17, 8, 71), std::string(64, ' '));
-  EXPECT_EQ(Windows().depth, 2);
+  EXPECT_EQ(WindowDepth(), 2);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "physics/density.h"
 
+#include "dialog_probe.h"
 #include "golden_dialogs.h"
-#include "physics/physics_test_cases.h"
 
 namespace veldor {
 namespace {
 
-class DensityTest : public PhysicsDialogTest {};
+class DensityTest : public DialogTest {};
 
 TEST_F(DensityTest, EachQuantityByItsWordsAndLetters) {
   ExpectResultRows(

@@ -4,13 +4,13 @@
 #include <limits>
 #include <numeric>
 
+#include "dialog_probe.h"
 #include "golden_dialogs.h"
-#include "physics/physics_test_cases.h"
 
 namespace veldor {
 namespace {
 
-class ElectricityTest : public PhysicsDialogTest {};
+class ElectricityTest : public DialogTest {};
 
 TEST_F(ElectricityTest, OhmComputesTheValueMarkedWithAQuestionMark) {
   ExpectResultRows(OhmCalc, {
@@ -42,7 +42,7 @@ TEST_F(ElectricityTest, OhmRefusesToDivideByZero) {
   RunToWait(OhmCalc);
   EXPECT_EQ(DialogRow(15), " Výsledné U = 0.00000");
   EXPECT_EQ(TrimmedPart(20, 5, 75), "Nelze dělit nulou");
-  CloseAllWindows();
+  CloseWindowsTo(0);
 }
 
 TEST_F(ElectricityTest, OhmWithoutAQuestionMarkIsAnInputError) {
@@ -89,7 +89,7 @@ TEST_F(ElectricityTest, ReciprocalTotalOfLargeValues) {
   Type("2147483647\n2147483646\n");
   RunToWait(ParallelResistorsCalc);
   EXPECT_EQ(LastDialogRow(), " Výsledný odpor je : 1073741823.30000 ohmů.");
-  CloseAllWindows();
+  CloseWindowsTo(0);
 }
 
 TEST_F(ElectricityTest, FaultsOfTheFormulasAndTheNumbers) {

@@ -5,12 +5,11 @@
 #include "dialog_probe.h"
 #include "golden_dialogs.h"
 #include "harness.h"
-#include "physics/physics_test_cases.h"
 
 namespace veldor {
 namespace {
 
-class ForceTest : public PhysicsDialogTest {};
+class ForceTest : public DialogTest {};
 
 TEST_F(ForceTest, LeverComputesEachOfTheFour) {
   ExpectResultRows(LeverCalc,

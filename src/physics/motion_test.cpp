@@ -1,12 +1,12 @@
 #include "physics/motion.h"
 
+#include "dialog_probe.h"
 #include "golden_dialogs.h"
-#include "physics/physics_test_cases.h"
 
 namespace veldor {
 namespace {
 
-class MotionTest : public PhysicsDialogTest {};
+class MotionTest : public DialogTest {};
 
 TEST_F(MotionTest, UniformMotion) {
   ExpectResultRows(UniformMotionCalc,
@@ -89,7 +89,7 @@ TEST_F(MotionTest, AKeyClosesTheDialogAfterAResult) {
   Type("d\n4\n2.5\n{Esc}");
   UniformMotionCalc();
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_FALSE(CursorVisible());
   EXPECT_EQ(ScreenText(), before);
 }

@@ -48,7 +48,7 @@ TEST_F(KeysTest, AlarmTonesRingOneBellAndNoneWhenSoundIsOff) {
   const int before = BellCount();
   AlarmTones();
   EXPECT_EQ(BellCount(), before);
-  SoundEnabled = true;
+  SoundEnabled() = true;
   AlarmTones();
   EXPECT_EQ(BellCount(), before + 1);
 }

@@ -18,7 +18,7 @@ void MessageBox(std::string_view text) {
   Write(std::string(pad, ' '));
   WriteLn(text);
   Write("                      Stiskni libovolnou klavesu."_cp);
-  LastKey = ReadKeyCode();
+  LastKey() = ReadKeyCode();
   CloseWindow();
   SetTextAttr(attr);
 }

@@ -18,10 +18,10 @@ TEST_F(MessageBoxTest, CentresTheTextAndRestoresScreenAndColours) {
   Type("{Esc}");
   // Look at the box while it waits: the script runs out right after the key.
   MessageBox(" Chyba v zadání"_cp);
-  EXPECT_EQ(LastKey, kKeyEsc);
+  EXPECT_EQ(LastKey(), kKeyEsc);
   EXPECT_TRUE(ScreenMemory() == before);
   EXPECT_EQ(TextAttr(), attr);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_TRUE(CursorVisible());
 }
 
@@ -40,7 +40,7 @@ TEST_F(MessageBoxTest, EveryClosingKeyLandsInLastKey) {
   for (const auto& [keys, code] : {std::pair{"{Tab}", 9}, {"x", 'x'}, {"{Down}", 336}}) {
     Type(keys);
     MessageBox(" Chyba v zadání"_cp);
-    EXPECT_EQ(LastKey, code);
+    EXPECT_EQ(LastKey(), code);
   }
 }
 

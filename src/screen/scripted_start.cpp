@@ -13,8 +13,8 @@ void StartScripted(Backend& keyboard) {
   ResetConsole();
   ResetLineInput();
   ScreenInit();
-  LastKey = 0;
-  SoundEnabled = false;
+  LastKey() = 0;
+  SoundEnabled() = false;
   ResetSpeaker();
   SetBackend(&keyboard);
 }

@@ -4,8 +4,13 @@
 
 namespace veldor {
 
+bool& SoundEnabled() {
+  static bool enabled = false;
+  return enabled;
+}
+
 void Tone(int frequency, int milliseconds) {
-  if (!SoundEnabled) return;
+  if (!SoundEnabled()) return;
   SpeakerOn(frequency);
   Delay(milliseconds);
   SpeakerOff();

@@ -3,7 +3,8 @@
 
 namespace veldor {
 
-inline bool SoundEnabled = false;
+// Whether tones sound; off until start-up switches it on.
+bool& SoundEnabled();
 
 // A tone of the frequency for the duration, when SoundEnabled; it blocks meanwhile.
 void Tone(int frequency, int milliseconds);

@@ -1,12 +1,20 @@
 #include "screen/window_stack.h"
 
+#include <vector>
+
 #include "screen/menu_list.h"
 
 namespace veldor {
 namespace {
 
-WindowStack& Stack() {
-  static WindowStack stack;
+struct WindowRecord {
+  ScreenImage image;  // the screen just before the window was opened
+  std::uint8_t x1, y1, x2, y2;
+};
+
+// The open windows, oldest first.
+std::vector<WindowRecord>& Stack() {
+  static std::vector<WindowRecord> stack;
   return stack;
 }
 
@@ -38,14 +46,11 @@ void ShadowCell(int column, int row) {
 
 }  // namespace
 
-const WindowStack& Windows() { return Stack(); }
-
 void ScreenInit() {
   MenuReset();
-  WindowStack& s = Stack();
-  s.tail = nullptr;
-  s.head.reset();
-  s.depth = 0;
+  // The memory goes back too, so that the first window after a start allocates as it does in
+  // a fresh program.
+  std::vector<WindowRecord>().swap(Stack());
 }
 
 void SaveScreen(ScreenImage& image) { image = ScreenMemory(); }
@@ -90,21 +95,8 @@ void OpenWindow(int x1, int y1, int x2, int y2) {
   SetTextWindow(1, 1, kScreenWidth, kScreenHeight);
   CursorOff();
   // No memory for it is the run-time error 203, as for every allocation (StopOnOutOfMemory).
-  auto record = std::make_unique<WindowRecord>();
-  WindowStack& s = Stack();
-  ++s.depth;
-  SaveScreen(record->image);
-  record->x1 = static_cast<std::uint8_t>(x1);
-  record->y1 = static_cast<std::uint8_t>(y1);
-  record->x2 = static_cast<std::uint8_t>(x2);
-  record->y2 = static_cast<std::uint8_t>(y2);
-  WindowRecord* raw = record.get();
-  if (!s.head) {
-    s.head = std::move(record);
-  } else {
-    s.tail->next = std::move(record);
-  }
-  s.tail = raw;
+  Stack().push_back({ScreenMemory(), static_cast<std::uint8_t>(x1), static_cast<std::uint8_t>(y1),
+                     static_cast<std::uint8_t>(x2), static_cast<std::uint8_t>(y2)});
   DrawFrame(x1, y1, x2, y2);
   SetTextWindow(x1, y1, x2, y2);
   ClearWindow();
@@ -112,21 +104,22 @@ void OpenWindow(int x1, int y1, int x2, int y2) {
 }
 
 void CloseWindow() {
-  WindowStack& s = Stack();
-  if (s.depth == 0) return;
-  WindowRecord* previous = nullptr;
-  for (WindowRecord* r = s.head.get(); r->next; r = r->next.get()) previous = r;
-  RestoreScreen(s.tail->image);
-  if (previous) {
-    SetTextWindow(previous->x1, previous->y1, previous->x2, previous->y2);
-    previous->next.reset();
-    s.tail = previous;
+  std::vector<WindowRecord>& stack = Stack();
+  if (stack.empty()) return;
+  RestoreScreen(stack.back().image);
+  stack.pop_back();
+  if (stack.empty()) {
+    SetTextWindow(1, 1, kScreenWidth, kScreenHeight);
   } else {
-    s.head.reset();
-    s.tail = nullptr;
+    const WindowRecord& previous = stack.back();
+    SetTextWindow(previous.x1, previous.y1, previous.x2, previous.y2);
   }
-  --s.depth;
-  if (s.depth == 0) SetTextWindow(1, 1, kScreenWidth, kScreenHeight);
+}
+
+int WindowDepth() { return static_cast<int>(Stack().size()); }
+
+void CloseWindowsTo(int depth) {
+  while (WindowDepth() > depth) CloseWindow();
 }
 
 void WriteAt(int column, int row, std::string_view text) {

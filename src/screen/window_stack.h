@@ -4,26 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "platform/console.h"
 
 namespace veldor {
-
-struct WindowRecord {
-  ScreenImage image;  // the screen just before the window was opened
-  std::uint8_t x1, y1, x2, y2;
-  std::unique_ptr<WindowRecord> next;  // the next newer window
-};
-
-struct WindowStack {
-  std::unique_ptr<WindowRecord> head;  // the oldest open window
-  WindowRecord* tail = nullptr;        // the newest
-  std::uint8_t depth = 0;
-};
-
-const WindowStack& Windows();
 
 // Once at start-up: the stack empty, the menu list reset.
 void ScreenInit();
@@ -53,6 +38,10 @@ void DrawFrame(int x1, int y1, int x2, int y2);
 void OpenWindow(int x1, int y1, int x2, int y2);
 // Pops the newest window and restores the screen under it; nothing at depth 0.
 void CloseWindow();
+// How many windows are open.
+int WindowDepth();
+// Closes the newest windows until only `depth` are left open.
+void CloseWindowsTo(int depth);
 
 // Moves the cursor to column, row of the text window and writes the text, no line end.
 void WriteAt(int column, int row, std::string_view text);

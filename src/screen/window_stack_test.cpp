@@ -25,10 +25,10 @@ TEST_F(WindowStackTest, TwoWindowsClosedInReverseOrderRestoreTheScreenByteForByt
   OpenWindow(5, 11, 75, 15);
   Write("text in the first window");
   OpenWindow(10, 13, 50, 20);  // its shadow falls on the first window's frame
-  EXPECT_EQ(Windows().depth, 2);
+  EXPECT_EQ(WindowDepth(), 2);
   CloseWindow();
   CloseWindow();
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_TRUE(ScreenMemory() == before);
 }
 
@@ -96,7 +96,7 @@ TEST_F(WindowStackTest, CloseAtDepthZeroIsHarmless) {
   const ScreenImage before = ScreenMemory();
   CloseWindow();
   CloseWindow();
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_TRUE(ScreenMemory() == before);
 }
 

@@ -47,7 +47,7 @@ bool FontDriverCheck() {
 
 int RunProgram() {
   ScreenInit();
-  SoundEnabled = true;
+  SoundEnabled() = true;
   SetTextColor(15);
   SetTextBackground(0);
   ClearWindow();

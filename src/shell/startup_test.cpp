@@ -29,12 +29,12 @@ class FontDriverTest : public ScreenTest {
 };
 
 TEST_F(FontDriverTest, AMissingDriverShowsTheRedRowRingsAndWaitsForEnter) {
-  SoundEnabled = true;
+  SoundEnabled() = true;
   const int bells = BellCount();
   Type("abc\n");
   EXPECT_FALSE(FontDriverCheck());
   EXPECT_EQ(BellCount(), bells + 1);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_EQ(KeysLeft(), 0u);
   EXPECT_TRUE(HostCalls().empty()) << "nothing is started";
 }

@@ -26,7 +26,7 @@ class UnitCalcsTest : public ScreenTest {
       Type(std::string(c.request) + "\n");
       RunToWait(calc);
       EXPECT_EQ(LastDialogRow(), c.row);
-      CloseAllWindows();
+      CloseWindowsTo(0);
     }
   }
 };
@@ -151,7 +151,7 @@ TEST_F(UnitCalcsTest, AKeyClosesTheDialogAndTheScreenComesBack) {
   Type("23 cm dm\nq");
   LengthUnitsCalc();
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(Windows().depth, 0);
+  EXPECT_EQ(WindowDepth(), 0);
   EXPECT_EQ(ScreenText(), before);
 }
 

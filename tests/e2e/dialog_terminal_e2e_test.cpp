@@ -14,7 +14,7 @@ namespace veldor::e2e {
 namespace {
 
 // PLOŠNÉ ÚTVARY › KRUH: the area from the radius; the radius half typed.
-const Leaf kCircle{{0, 1, 2}, 5, "s\n1\n1", " Výsledek : s = 3.14150 cm²"};
+const Leaf kCircle{{"MATEMATIKA", "GEOMETRIE", "PLOŠNÉ ÚTVARY"}, "KRUH", "s\n1\n1", " Výsledek : s = 3.14150 cm²"};
 constexpr std::string_view kTooSmall = "VELDOR potřebuje 80 × 25";
 
 class DialogTerminalE2E : public ::testing::Test {
@@ -22,7 +22,7 @@ class DialogTerminalE2E : public ::testing::Test {
   // Opens the circle dialog and types up to the half-typed radius.
   void OpenDialog() {
     ASSERT_TRUE(terminal_.WaitForText("MATEMATIKA"));
-    GoToEntry(terminal_, kCircle);
+    GoToEntry(terminal_, PathOf(kCircle));
     menus_ = Picture(terminal_);
     terminal_.Send("\r");
     TypeKeys(terminal_, kCircle.keys);

@@ -28,12 +28,18 @@ bool WaitForPicture(PtyTerminal& terminal, const std::string& picture) {
   return Picture(terminal) == picture;
 }
 
-void GoToEntry(PtyTerminal& terminal, const Leaf& leaf) {
-  for (int downs : leaf.menus) {
-    for (int i = 0; i < downs; ++i) terminal.Press(VTERM_KEY_DOWN);
-    terminal.Send("\r");
+MenuPath PathOf(const Leaf& leaf) {
+  MenuPath path = leaf.menu;
+  path.push_back(leaf.entry);
+  return path;
+}
+
+void GoToEntry(PtyTerminal& terminal, const MenuPath& path) {
+  const std::vector<int> downs = DownsTo(path);
+  for (std::size_t k = 0; k < downs.size(); ++k) {
+    if (k > 0) terminal.Send("\r");
+    for (int i = 0; i < downs[k]; ++i) terminal.Press(VTERM_KEY_DOWN);
   }
-  for (int i = 0; i < leaf.entry; ++i) terminal.Press(VTERM_KEY_DOWN);
   terminal.Settle();
 }
 
@@ -46,7 +52,7 @@ void TypeKeys(PtyTerminal& terminal, std::string_view keys) {
 }
 
 void WalkLeaf(PtyTerminal& terminal, const Leaf& leaf) {
-  GoToEntry(terminal, leaf);
+  GoToEntry(terminal, PathOf(leaf));
   const std::string menus = Picture(terminal);
   terminal.Send("\r");
   TypeKeys(terminal, leaf.keys);

@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "menu_path.h"
 #include "pty_terminal.h"
 
 namespace veldor::e2e {
 
 struct Leaf {
-  std::vector<int> menus;        // from the main menu: Down presses in each menu before its Enter
-  int entry;                     // Down presses in the last menu, to the leaf
+  MenuPath menu;                 // from the main menu to the menu the leaf is in
+  std::string entry;             // the leaf's label
   std::string keys;              // typed in the dialog; "\n" is Enter
   std::string result;            // a text the result row shows
   std::string_view close = "x";  // the key that closes the dialog
@@ -24,8 +25,11 @@ std::string Picture(const PtyTerminal& terminal);
 // Waits until the picture is the one given (false after the limit).
 bool WaitForPicture(PtyTerminal& terminal, const std::string& picture);
 
-// From the main menu, with MATEMATIKA selected, down to the leaf's entry, selected.
-void GoToEntry(PtyTerminal& terminal, const Leaf& leaf);
+// From the main menu down to the leaf's entry.
+MenuPath PathOf(const Leaf& leaf);
+
+// From the main menu, with MATEMATIKA selected, down the path to its last entry, selected.
+void GoToEntry(PtyTerminal& terminal, const MenuPath& path);
 
 // Types a dialog's keys, "\n" as the terminal's Enter.
 void TypeKeys(PtyTerminal& terminal, std::string_view keys);

@@ -3,14 +3,11 @@
 // Esc through the farewell screen.
 #include <gtest/gtest.h>
 
+#include "leaf_walk.h"
 #include "pty_terminal.h"
 
 namespace veldor::e2e {
 namespace {
-
-void PressAll(PtyTerminal& terminal, std::initializer_list<VTermKey> keys) {
-  for (VTermKey key : keys) terminal.Press(key);
-}
 
 TEST(MenusE2E, WalksTheTreePagesAViewerAndLeavesThroughTheFarewell) {
   PtyTerminal terminal(VELDOR_BINARY_DIR);
@@ -18,7 +15,8 @@ TEST(MenusE2E, WalksTheTreePagesAViewerAndLeavesThroughTheFarewell) {
   ASSERT_TRUE(terminal.WaitForText(" MATEMATIKA ", 6));
 
   // FYZIKA › VÝPOČTY VZORCŮ › MECHANIKA › SÍLA: four menus cascaded over the main menu.
-  PressAll(terminal, {VTERM_KEY_DOWN, VTERM_KEY_ENTER, VTERM_KEY_ENTER, VTERM_KEY_ENTER, VTERM_KEY_ENTER});
+  GoToEntry(terminal, {"FYZIKA", "VÝPOČTY VZORCŮ", "MECHANIKA", "SÍLA"});
+  terminal.Press(VTERM_KEY_ENTER);
   ASSERT_TRUE(terminal.WaitForText(" PÁKA", 14));
   EXPECT_EQ(terminal.RowPart(14, 25, 29), " PÁKA");
   EXPECT_EQ(terminal.RowPart(8, 13, 28), " VÝPOČTY VZORCŮ ");
@@ -33,8 +31,8 @@ TEST(MenusE2E, WalksTheTreePagesAViewerAndLeavesThroughTheFarewell) {
   EXPECT_NE(terminal.Colours(10, 7).background, 1);
 
   // FYZIKA › OSTATNÍ › TABULKA VELIČIN, paged to the last page and one back.
-  PressAll(terminal, {VTERM_KEY_DOWN, VTERM_KEY_ENTER, VTERM_KEY_DOWN, VTERM_KEY_DOWN, VTERM_KEY_ENTER,
-                      VTERM_KEY_ENTER});
+  GoToEntry(terminal, {"FYZIKA", "OSTATNÍ", "TABULKA VELIČIN"});
+  terminal.Press(VTERM_KEY_ENTER);
   ASSERT_TRUE(terminal.WaitForText("POHYB - PgUp, PgDown", 2));
   ASSERT_TRUE(terminal.WaitForText("ZÁKLADNÍ VELIČINY", 5));
   for (int k = 0; k < 5; ++k) terminal.Press(VTERM_KEY_PAGEDOWN);

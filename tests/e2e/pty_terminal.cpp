@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/code_page.h"
+#include "text_trim.h"
 
 namespace veldor::e2e {
 namespace {
@@ -283,11 +284,7 @@ std::string PtyTerminal::RowPart(int row, int from, int to) const {
   return out;
 }
 
-std::string PtyTerminal::Row(int row) const {
-  std::string text = RowPart(row, 1, columns_);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
+std::string PtyTerminal::Row(int row) const { return TrimRight(RowPart(row, 1, columns_)); }
 
 std::string PtyTerminal::ScreenText() const {
   std::string out;
