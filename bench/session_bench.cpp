@@ -1,8 +1,8 @@
 // The program as a user meets it, measured end-to-end through a pseudo-terminal read by
 // libvterm: the time from start to the main menu on the screen, the bytes sent for the
 // splash, a menu move and a dialog opened and closed, and the peak memory of a session.
-// Beside each, where it makes sense, the same for `dialog --menu` (skipped when dialog is
-// not installed).
+// Beside each, where it makes sense, the same for `dialog --menu` and `whiptail --menu`
+// (each skipped when it is not installed).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -20,6 +20,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kDialog = "/usr/bin/dialog";
+constexpr const char* kWhiptail = "/usr/bin/whiptail";
+// The same menu for both tools: they take the same arguments.
 const std::vector<std::string> kDialogMenu = {"--menu", "VELDOR", "12", "40",   "4", "1",    "MATEMATIKA",
                                               "2",      "FYZIKA", "3",  "HELP", "4", "KONEC"};
 
@@ -49,7 +51,7 @@ long PeakMemoryKb(pid_t pid) {
   return 0;
 }
 
-bool DialogInstalled() { return ::access(kDialog, X_OK) == 0; }
+bool Installed(const char* tool) { return ::access(tool, X_OK) == 0; }
 
 void EndVeldor(PtyTerminal& terminal) {
   terminal.Send("\x1b");
@@ -57,7 +59,7 @@ void EndVeldor(PtyTerminal& terminal) {
   terminal.WaitForExit();
 }
 
-void EndDialog(PtyTerminal& terminal) {
+void EndMenuTool(PtyTerminal& terminal) {
   terminal.Send("\x1b");
   terminal.WaitForExit();
 }
@@ -74,7 +76,7 @@ void BM_StartToMainMenu(benchmark::State& state) {
 BENCHMARK(BM_StartToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_DialogStartToMenu(benchmark::State& state) {
-  if (!DialogInstalled()) {
+  if (!Installed(kDialog)) {
     state.SkipWithError("dialog is not installed");
     return;
   }
@@ -83,7 +85,7 @@ void BM_DialogStartToMenu(benchmark::State& state) {
     PtyTerminal terminal(VELDOR_BINARY_DIR, kDialog, 80, 25, kDialogMenu);
     if (!PumpUntil(terminal, "KONEC")) state.SkipWithError("dialog's menu did not appear");
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    EndDialog(terminal);
+    EndMenuTool(terminal);
   }
 }
 BENCHMARK(BM_DialogStartToMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -153,13 +155,14 @@ void BM_VeldorSessionBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_VeldorSessionBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_DialogSessionBytes(benchmark::State& state) {
-  if (!DialogInstalled()) {
-    state.SkipWithError("dialog is not installed");
+// The bytes of a menu tool (dialog, whiptail) showing the same menu, and of one Down in it.
+void MenuToolSessionBytes(benchmark::State& state, const char* tool) {
+  if (!Installed(tool)) {
+    state.SkipWithError((std::string(tool) + " is not installed").c_str());
     return;
   }
   for (auto _ : state) {
-    PtyTerminal terminal(VELDOR_BINARY_DIR, kDialog, 80, 25, kDialogMenu);
+    PtyTerminal terminal(VELDOR_BINARY_DIR, tool, 80, 25, kDialogMenu);
     PumpUntil(terminal, "KONEC");
     terminal.Settle();
     const std::size_t start = terminal.BytesReceived();
@@ -167,13 +170,18 @@ void BM_DialogSessionBytes(benchmark::State& state) {
     PumpPast(terminal, start);
     const std::size_t move = terminal.BytesReceived() - start;
     const long peak = PeakMemoryKb(terminal.ProgramId());
-    EndDialog(terminal);
+    EndMenuTool(terminal);
     state.counters["start_bytes"] = static_cast<double>(start);
     state.counters["menu_move_bytes"] = static_cast<double>(move);
     state.counters["peak_memory_kB"] = static_cast<double>(peak);
   }
 }
+
+void BM_DialogSessionBytes(benchmark::State& state) { MenuToolSessionBytes(state, kDialog); }
 BENCHMARK(BM_DialogSessionBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WhiptailSessionBytes(benchmark::State& state) { MenuToolSessionBytes(state, kWhiptail); }
+BENCHMARK(BM_WhiptailSessionBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace veldor::e2e

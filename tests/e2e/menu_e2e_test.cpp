@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kBlack = 0;
 constexpr int kRed = 1;  // ANSI order: red, green, yellow, blue
+// One bar move redraws two 12-cell rows: two cursor moves, two colour changes and 24
+// characters, about 56 bytes, and nothing after them (no attribute reset). whiptail sends 60.
+constexpr std::size_t kMostBytesForABarMove = 60;
 
 // The row whose cell in column 10 (inside the main menu's frame) is black on red: the bar.
 int BarRow(const PtyTerminal& terminal) {
@@ -32,7 +35,9 @@ TEST(MenuE2E, ArrowKeysMoveTheBarWithAFewBytes) {
   terminal.Settle();
   EXPECT_EQ(BarRow(terminal), first + 1);
   EXPECT_NE(terminal.Row(first + 1).find("FYZIKA"), std::string::npos);
-  ::testing::Test::RecordProperty("bytes_for_a_bar_move", static_cast<int>(terminal.BytesReceived() - before));
+  const std::size_t bytes = terminal.BytesReceived() - before;
+  ::testing::Test::RecordProperty("bytes_for_a_bar_move", static_cast<int>(bytes));
+  EXPECT_LE(bytes, kMostBytesForABarMove);
 
   terminal.Send("\x1b[A");  // Up, as a terminal sends it outside keypad mode
   for (int i = 0; i < 100 && BarRow(terminal) != first; ++i) terminal.Pump(std::chrono::milliseconds(20));

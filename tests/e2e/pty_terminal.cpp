@@ -180,6 +180,24 @@ void PtyTerminal::Press(VTermKey key) {
   Send(std::string_view(buffer, n));
 }
 
+// A terminal decodes a character whose bytes arrive in two reads; libvterm drops it and
+// shows U+FFFD in its place, one cell too many. So a character cut at the end of a read
+// waits for its other bytes.
+void PtyTerminal::Feed(std::string_view bytes) {
+  std::string text = unfinished_character_ + std::string(bytes);
+  std::size_t complete = text.size();
+  for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+    if ((byte & 0xC0) != 0x80) {
+      const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+      if (length > back) complete = text.size() - back;
+      break;
+    }
+  }
+  unfinished_character_ = text.substr(complete);
+  vterm_input_write(vterm_, text.data(), complete);
+}
+
 void PtyTerminal::Pump(std::chrono::milliseconds wait) {
   if (master_ < 0 || closed_) return;
   pollfd fd{master_, POLLIN, 0};
@@ -189,7 +207,7 @@ void PtyTerminal::Pump(std::chrono::milliseconds wait) {
     const ssize_t n = ::read(master_, buffer, sizeof buffer);
     if (n > 0) {
       bytes_received_ += static_cast<std::size_t>(n);
-      vterm_input_write(vterm_, buffer, static_cast<std::size_t>(n));
+      Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
       continue;
     }
     // EIO: every copy of the program's side is closed; it has ended.

@@ -91,6 +91,8 @@ class PtyTerminal {
   pid_t ProgramId() const { return job_; }
 
  private:
+  // Hands the bytes read to libvterm, holding back a character cut at their end.
+  void Feed(std::string_view bytes);
   static int OnTermProp(VTermProp prop, VTermValue* value, void* user);
   static int OnBell(void* user);
 
@@ -105,6 +107,8 @@ class PtyTerminal {
   int rows_ = 0;
   int columns_ = 0;
   std::size_t bytes_received_ = 0;
+  // The start of a UTF-8 character whose other bytes have not been read yet.
+  std::string unfinished_character_;
   int bells_ = 0;
   bool alt_screen_ = false;
   bool ever_alt_screen_ = false;

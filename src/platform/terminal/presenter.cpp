@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cwchar>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/code_page.h"
 #include "platform/console.h"
 #include "platform/terminal/colours.h"
+#include "platform/terminal/writer.h"
 #include "platform/text_wrap.h"
 
 namespace veldor {
@@ -23,13 +25,16 @@ namespace {
 constexpr std::string_view kTooSmall = "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků.";
 constexpr std::string_view kTooSmallPlain = "Okno terminalu je prilis male: VELDOR potrebuje 80 x 25 znaku.";
 constexpr int kCells = kScreenWidth * kScreenHeight;
+// Blanks in a row up to this many are written out: erasing them costs about as much, with
+// the cursor move after it.
+constexpr int kLongestWrittenBlanks = 12;
 
 struct PresenterState {
   bool utf8 = true;
   ColourDepth depth = ColourDepth::kNone;
   // What each cell was last sent as (character byte << 8 | attribute), valid only while
   // the terminal's picture is known: every 16-bit value is some cell's, so none can stand
-  // for "unknown".
+  // for "unknown". While it is unknown, the next Present clears the terminal first.
   std::array<std::uint16_t, kCells> sent{};
   bool sent_known = false;
   bool showing_message = false;
@@ -70,23 +75,33 @@ const cchar_t* LineDrawing(std::uint8_t byte) {
   }
 }
 
-void MakeCell(std::uint8_t byte, std::uint8_t attr, cchar_t& cell) {
+TerminalCell MakeCell(std::uint8_t byte, std::uint8_t attr) {
   const PresenterState& s = State();
   const CellStyle style = StyleOf(attr, s.depth);
-  attr_t video = VideoAttributes(style);
-  wchar_t text[2] = {L' ', L'\0'};
+  TerminalCell cell{L' ', VideoAttributes(style), style.pair};
   const char32_t unicode = kCodePage[byte];
   if (s.utf8 && ::wcwidth(static_cast<wchar_t>(unicode)) == 1) {
-    text[0] = static_cast<wchar_t>(unicode);
+    cell.character = static_cast<wchar_t>(unicode);
   } else if (const cchar_t* line = s.utf8 ? nullptr : LineDrawing(byte)) {
+    wchar_t text[CCHARW_MAX + 1] = {};
     attr_t line_attr = 0;
     short line_pair = 0;
     getcchar(line, text, &line_attr, &line_pair, nullptr);
-    video |= line_attr;
+    cell.character = text[0];
+    cell.video |= line_attr;
   } else {
-    text[0] = static_cast<wchar_t>(static_cast<unsigned char>(PlainFallback(byte)));
+    cell.character = static_cast<wchar_t>(static_cast<unsigned char>(PlainFallback(byte)));
   }
-  setcchar(&cell, text, video, style.pair, nullptr);
+  return cell;
+}
+
+TerminalCell CellAt(const ScreenImage& memory, int index) {
+  return MakeCell(memory[2 * index], memory[2 * index + 1]);
+}
+
+// A cell's character and attribute as one value, as `sent` keeps them.
+std::uint16_t ValueAt(const ScreenImage& memory, int index) {
+  return static_cast<std::uint16_t>(memory[2 * index] << 8 | memory[2 * index + 1]);
 }
 
 void SetCursorVisibility(int visibility) {
@@ -97,7 +112,8 @@ void SetCursorVisibility(int visibility) {
 }
 
 // The message for a terminal that is too small, centred, broken at blanks into rows
-// where it is wider than the terminal.
+// where it is wider than the terminal. Curses draws it; its record of the terminal lacks
+// what the presenter drew, so the first message starts from a cleared terminal.
 void ShowTooSmall() {
   PresenterState& s = State();
   const CellStyle style = StyleOf(0x07, s.depth);
@@ -110,17 +126,33 @@ void ShowTooSmall() {
     mvwaddnstr(stdscr, row++, (COLS - TextWidth(text)) / 2, text.data(), static_cast<int>(text.size()));
   }
   SetCursorVisibility(0);
+  if (!s.showing_message) clearok(curscr, TRUE);
   wrefresh(stdscr);
   s.showing_message = true;
+  InvalidatePresented();
+}
+
+// Clears the whole terminal through curses, which also brings the terminal back into the
+// program's modes after a stop or an outside program. Curses' own picture stays blank and
+// stdscr untouched, so no later curses refresh draws over the presenter's cells.
+void ClearTerminal() {
+  wbkgdset(stdscr, ' ');
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  wrefresh(stdscr);
+  ForgetTerminalAttributes();
 }
 
 }  // namespace
 
-void StartPresenter(bool utf8) {
+void StartPresenter(bool utf8, std::FILE* out) {
   PresenterState& s = State();
   s.utf8 = utf8;
+  StartTerminalWriter(out);
   s.depth = has_colors() && start_color() == OK ? ChooseColourDepth(COLORS, COLOR_PAIRS) : ColourDepth::kNone;
   InitColourPairs(s.depth);
+  // The cursor is placed by the presenter, never by a curses refresh.
+  leaveok(stdscr, TRUE);
   s.showing_message = false;
   s.cursor_visibility = -1;
   InvalidatePresented();
@@ -136,34 +168,49 @@ void PresentScreen() {
     ShowTooSmall();
     return;
   }
-  if (s.showing_message) {
-    // Blank what lies beyond the 80 × 25 screen once, then repaint the screen itself.
-    const CellStyle style = StyleOf(0x07, s.depth);
-    wbkgdset(stdscr, ' ' | COLOR_PAIR(style.pair));
-    werase(stdscr);
+  if (!s.sent_known) {
+    ClearTerminal();
     s.showing_message = false;
-    InvalidatePresented();
   }
   const ScreenImage& memory = ScreenMemory();
-  cchar_t cell;
-  for (int i = 0; i < kCells; ++i) {
-    const std::uint8_t byte = memory[2 * i];
-    const std::uint8_t attr = memory[2 * i + 1];
-    const auto value = static_cast<std::uint16_t>(byte << 8 | attr);
-    if (s.sent_known && s.sent[i] == value) continue;
-    s.sent[i] = value;
-    MakeCell(byte, attr, cell);
-    // add_wchnstr neither moves the cursor nor wraps, so the bottom-right cell is safe.
-    mvwadd_wchnstr(stdscr, i / kScreenWidth, i % kScreenWidth, &cell, 1);
+  // The terminal's own bottom-right cell, where writing may scroll; -1 when the terminal
+  // is larger than the screen.
+  const int corner = LINES == kScreenHeight && COLS == kScreenWidth ? kCells - 1 : -1;
+  for (int i = 0; i < kCells;) {
+    const std::uint16_t value = ValueAt(memory, i);
+    if (s.sent_known && s.sent[i] == value) {
+      ++i;
+      continue;
+    }
+    const TerminalCell cell = CellAt(memory, i);
+    const int row = i / kScreenWidth;
+    const int column = i % kScreenWidth;
+    // The changed cells that follow on the row with the same character and attribute.
+    int run = 1;
+    while (column + run < kScreenWidth && i + run != corner && !(s.sent_known && s.sent[i + run] == value) &&
+           ValueAt(memory, i + run) == value) {
+      ++run;
+    }
+    if (i == corner) {
+      DrawBottomRightCell(cell, CellAt(memory, i - 1));
+    } else if (run > kLongestWrittenBlanks && CanEraseWith(cell)) {
+      MoveTerminalCursor(row, column);
+      EraseTerminalCells(cell, run);
+    } else {
+      MoveTerminalCursor(row, column);
+      for (int k = 0; k < run; ++k) DrawTerminalCell(cell);
+    }
+    std::fill_n(s.sent.begin() + i, run, value);
+    i += run;
   }
   s.sent_known = true;
   if (CursorVisible()) {
-    wmove(stdscr, CursorScreenRow() - 1, CursorScreenColumn() - 1);
+    MoveTerminalCursor(CursorScreenRow() - 1, CursorScreenColumn() - 1);
     SetCursorVisibility(1);
   } else {
     SetCursorVisibility(0);
   }
-  wrefresh(stdscr);
+  SendToTerminal();
 }
 
 }  // namespace veldor

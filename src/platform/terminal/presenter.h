@@ -1,12 +1,17 @@
-// The presenter: shows the screen memory on the curses screen. It keeps the picture it sent
-// last and sends only the cells that changed since, then places and shapes the cursor.
+// The presenter: shows the screen memory on the terminal of the curses screen. It keeps the
+// picture it sent last and sends only the cells that changed since, then places and shapes
+// the cursor. Curses reads the keys, keeps the terminal's modes and clears it; the cells go
+// out through the terminal writer, which leaves no attribute reset behind each key.
 #pragma once
+
+#include <cstdio>
 
 namespace veldor {
 
-// Prepares the presenter for the current curses screen: colours, the character set (UTF-8
-// or plain stand-ins), and an unknown picture, so the first Present sends everything.
-void StartPresenter(bool utf8);
+// Prepares the presenter for the current curses screen, which writes to `out`: colours, the
+// character set (UTF-8 or plain stand-ins), and an unknown picture, so the first Present
+// clears the terminal and sends everything.
+void StartPresenter(bool utf8, std::FILE* out = stdout);
 
 // Brings the terminal up to date with screen memory and the cursor. When the terminal is
 // smaller than 80 × 25 it shows a message saying so instead.

@@ -22,22 +22,15 @@ TEST(Presenter, SendsEveryCellAfterForgettingThePicture) {
   memory[3] = 0x1F;
   PresentScreen();
 
-  struct Sent {
-    int column;
-    wchar_t text;
-    bool blink;
-  };
-  for (const Sent& expected : {Sent{0, L'\u00A0', true}, Sent{1, L'V', false}}) {
-    SCOPED_TRACE(expected.column);
-    cchar_t cell;
-    mvwin_wch(stdscr, 0, expected.column, &cell);
-    wchar_t text[CCHARW_MAX] = {};
-    attr_t attrs = 0;
-    short pair = 0;
-    getcchar(&cell, text, &attrs, &pair, nullptr);
-    EXPECT_EQ(text[0], expected.text);
-    EXPECT_EQ((attrs & A_BLINK) != 0, expected.blink);
-  }
+  // The first row as xterm-256color gets it: blink and white on white, the no-break
+  // space, then bright white on blue without blink, and the V.
+  const std::string sent = pty.Take();
+  const std::size_t space = sent.find("\u00A0");
+  ASSERT_NE(space, std::string::npos);
+  EXPECT_NE(sent.rfind("5m", space), std::string::npos);
+  const std::string before_v = sent.substr(space + 2, sent.find('V', space) - space - 2);
+  EXPECT_NE(before_v.find("\x1b[0m\x1b[97m\x1b[44m"), std::string::npos) << before_v;
+  EXPECT_EQ(before_v.find("5m"), std::string::npos) << before_v;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/terminal/presenter.h"
@@ -38,7 +39,7 @@ class PtyScreen {
     set_term(screen_);
     raw();
     noecho();
-    StartPresenter(true);
+    StartPresenter(true, out_);
   }
   ~PtyScreen() {
     if (screen_) {
@@ -51,13 +52,16 @@ class PtyScreen {
   }
   bool ok() const { return screen_ != nullptr; }
 
-  // Bytes sent since the last call.
-  std::size_t Drain() {
-    std::size_t total = 0;
+  // The bytes sent since the last call.
+  std::string Take() {
+    std::string sent;
     char buffer[16384];
-    for (ssize_t n; (n = ::read(master_, buffer, sizeof buffer)) > 0;) total += static_cast<std::size_t>(n);
-    return total;
+    for (ssize_t n; (n = ::read(master_, buffer, sizeof buffer)) > 0;) sent.append(buffer, static_cast<std::size_t>(n));
+    return sent;
   }
+
+  // How many bytes were sent since the last call.
+  std::size_t Drain() { return Take().size(); }
 
  private:
   int master_ = -1;

@@ -1,0 +1,166 @@
+#include "platform/terminal/writer.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cwchar>
+#include <string>
+
+// Last: term.h defines the capability names as macros.
+#include <term.h>
+
+namespace veldor {
+namespace {
+
+struct WriterState {
+  std::FILE* out = stdout;  // where the curses screen writes
+  std::string bytes;        // drawn, not yet sent
+  int row = -1;             // where the terminal's cursor is; -1 when unknown
+  int column = -1;
+  attr_t video = A_NORMAL;  // the video attributes last set
+};
+
+WriterState& State() {
+  static WriterState state;
+  return state;
+}
+
+// The output function handed to tputs and vid_puts: collects into the bytes to send.
+int Collect(int byte) {
+  State().bytes.push_back(static_cast<char>(byte));
+  return byte;
+}
+
+bool Has(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
+}
+
+void Emit(const char* capability) { tputs(capability, 1, Collect); }
+
+bool CanInsert() {
+  return Has(parm_ich) || Has(insert_character) || (Has(enter_insert_mode) && Has(exit_insert_mode));
+}
+
+// Draws a cell at the cursor, pushing what stands there and after it one to the right.
+void InsertCell(const TerminalCell& cell) {
+  if (Has(parm_ich)) {
+    Emit(tiparm(parm_ich, 1));
+  } else if (Has(insert_character)) {
+    Emit(insert_character);
+  } else {
+    Emit(enter_insert_mode);
+    DrawTerminalCell(cell);
+    Emit(exit_insert_mode);
+    return;
+  }
+  DrawTerminalCell(cell);
+}
+
+}  // namespace
+
+void StartTerminalWriter(std::FILE* out) {
+  State().out = out;
+  ForgetTerminalAttributes();
+}
+
+void ForgetTerminalAttributes() {
+  State().video = A_NORMAL;
+  ForgetTerminalCursor();
+}
+
+void ForgetTerminalCursor() {
+  State().row = -1;
+  State().column = -1;
+}
+
+void MoveTerminalCursor(int row, int column) {
+  WriterState& s = State();
+  if (s.row == row && s.column == column) return;
+  Emit(tiparm(cursor_address, row, column));
+  s.row = row;
+  s.column = column;
+}
+
+// Sends what is collected, at once, after what curses still holds from before it.
+void SendCollected() {
+  WriterState& s = State();
+  if (s.bytes.empty()) return;
+  delay_output(0);
+  std::fflush(s.out);
+  const int descriptor = ::fileno(s.out);
+  std::size_t sent = 0;
+  while (sent < s.bytes.size()) {
+    const ssize_t n = ::write(descriptor, s.bytes.data() + sent, s.bytes.size() - sent);
+    if (n > 0) {
+      sent += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno != EINTR) {
+      break;  // the terminal has gone; the key reading notices it
+    }
+  }
+  s.bytes.clear();
+}
+
+// Curses records the terminal's attributes with the pair's bits in them; without those bits
+// every cell would look like a change that turns colour off, and cost a reset.
+//
+// Turning an attribute off takes sgr or sgr0, and with it vid_puts may send orig_pair
+// through curses' own output buffer instead of the function it is given. That reset must
+// reach the terminal where it was sent, before the attributes and cells that follow it:
+// what is collected goes out first, then curses' buffer.
+void SetAttributes(const TerminalCell& cell) {
+  WriterState& s = State();
+  const bool turns_off = (s.video & ~cell.video) != 0;
+  if (turns_off) SendCollected();
+  vid_puts(cell.video | static_cast<attr_t>(COLOR_PAIR(cell.pair)), cell.pair, nullptr, Collect);
+  if (turns_off) delay_output(0);
+  s.video = cell.video;
+}
+
+void DrawTerminalCell(const TerminalCell& cell) {
+  WriterState& s = State();
+  SetAttributes(cell);
+  char encoded[MB_LEN_MAX];
+  std::mbstate_t shift{};
+  const std::size_t length = std::wcrtomb(encoded, cell.character, &shift);
+  if (length == static_cast<std::size_t>(-1)) {
+    s.bytes.push_back('?');
+  } else {
+    s.bytes.append(encoded, length);
+  }
+  // Past the last column the cursor waits to wrap, or has wrapped: either way it is unknown.
+  if (s.column >= 0 && ++s.column >= COLS) ForgetTerminalCursor();
+}
+
+bool CanEraseWith(const TerminalCell& blank) {
+  return back_color_erase && Has(erase_chars) && blank.character == L' ' && (blank.video & A_REVERSE) == 0;
+}
+
+void EraseTerminalCells(const TerminalCell& blank, int count) {
+  SetAttributes(blank);
+  Emit(tiparm(erase_chars, count));
+}
+
+void DrawBottomRightCell(const TerminalCell& cell, const TerminalCell& left) {
+  const int row = LINES - 1;
+  const int column = COLS - 1;
+  if (!auto_right_margin || eat_newline_glitch) {
+    MoveTerminalCursor(row, column);
+    DrawTerminalCell(cell);
+  } else if (Has(exit_am_mode) && Has(enter_am_mode)) {
+    MoveTerminalCursor(row, column);
+    Emit(exit_am_mode);
+    DrawTerminalCell(cell);
+    Emit(enter_am_mode);
+  } else if (CanInsert()) {
+    MoveTerminalCursor(row, column - 1);
+    DrawTerminalCell(cell);
+    MoveTerminalCursor(row, column - 1);
+    InsertCell(left);
+  }
+  ForgetTerminalCursor();
+}
+
+void SendToTerminal() { SendCollected(); }
+
+}  // namespace veldor
