@@ -16,9 +16,12 @@ struct TextCase {
 };
 
 TEST(LowerAsciiTest, TurnsOnlyAsciiCapitalsToSmall) {
+  // Named before the table: clang 14 crashes on a code-page literal inside it.
+  constexpr std::string_view kCapitals = "ČAS"_cp;
+  constexpr std::string_view kLowered = "Čas"_cp;
   const std::vector<TextCase> cases = {
       {"Km/H", "km/h"},
-      {std::string("ČAS"_cp), std::string("Čas"_cp)},  // the code-page Č stays
+      {std::string(kCapitals), std::string(kLowered)},  // the code-page Č stays
       {"z", "z"},
       {"AZ@[`{", "az@[`{"},  // the neighbours of A–Z stay
       {"", ""},
