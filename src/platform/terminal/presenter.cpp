@@ -116,6 +116,7 @@ void SetCursorVisibility(int visibility) {
 // what the presenter drew, so the first message starts from a cleared terminal.
 void ShowTooSmall() {
   PresenterState& s = State();
+  HandCursorToCurses();
   const CellStyle style = StyleOf(0x07, s.depth);
   wbkgdset(stdscr, ' ' | COLOR_PAIR(style.pair));
   werase(stdscr);
@@ -136,6 +137,7 @@ void ShowTooSmall() {
 // program's modes after a stop or an outside program. Curses' own picture stays blank and
 // stdscr untouched, so no later curses refresh draws over the presenter's cells.
 void ClearTerminal() {
+  HandCursorToCurses();
   wbkgdset(stdscr, ' ');
   werase(stdscr);
   clearok(curscr, TRUE);

@@ -33,5 +33,26 @@ TEST(Presenter, SendsEveryCellAfterForgettingThePicture) {
   EXPECT_EQ(before_v.find("5m"), std::string::npos) << before_v;
 }
 
+// The presenter leaves the cursor where it drew last, which curses does not know. On a
+// terminal whose clear does not fill with the colour in use (screen), curses clears row by
+// row from where it believes the cursor is: the cursor must be home before it starts, or
+// the first row keeps what it showed.
+TEST(Presenter, TheTooSmallMessageClearsFromTheTopRow) {
+  PtyScreen pty("screen");
+  ASSERT_TRUE(pty.ok());
+  ResetConsole();
+  PresentScreen();
+  ScreenMemory()[2 * (12 * kScreenWidth + 40)] = 'X';  // the last cell drawn, mid-screen
+  PresentScreen();
+  pty.Take();
+
+  resizeterm(20, 70);
+  PresentScreen();
+  const std::string sent = pty.Take();
+  const std::size_t blanks = sent.find(std::string(70, ' '));
+  ASSERT_NE(blanks, std::string::npos) << sent;
+  EXPECT_NE(sent.substr(0, blanks).find("\x1b[1;1H"), std::string::npos) << sent.substr(0, blanks);
+}
+
 }  // namespace
 }  // namespace veldor

@@ -21,7 +21,7 @@ namespace veldor {
 // A curses screen on a pseudo-terminal; the bytes it sends are drained from the master.
 class PtyScreen {
  public:
-  PtyScreen() {
+  explicit PtyScreen(const char* term = "xterm-256color") {
     winsize size{};
     size.ws_row = kScreenHeight;
     size.ws_col = kScreenWidth;
@@ -35,7 +35,7 @@ class PtyScreen {
     out_ = ::fdopen(::dup(slave), "w");
     in_ = ::fdopen(slave, "r");
     std::setlocale(LC_ALL, "C.UTF-8");
-    screen_ = newterm("xterm-256color", out_, in_);
+    screen_ = newterm(term, out_, in_);
     set_term(screen_);
     raw();
     noecho();

@@ -163,4 +163,15 @@ void DrawBottomRightCell(const TerminalCell& cell, const TerminalCell& left) {
 
 void SendToTerminal() { SendCollected(); }
 
+void HandCursorToCurses() {
+  // Home, by our own absolute move, then by curses' from an unknown place: curses may send
+  // nothing where it believes the cursor is home already, but its belief is now true.
+  ForgetTerminalCursor();
+  MoveTerminalCursor(0, 0);
+  SendCollected();
+  mvcur(-1, -1, 0, 0);
+  ForgetTerminalCursor();
+}
+
+
 }  // namespace veldor
