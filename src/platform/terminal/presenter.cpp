@@ -111,12 +111,25 @@ void SetCursorVisibility(int visibility) {
   curs_set(visibility);
 }
 
+// Clears the whole terminal through curses, which also brings the terminal back into the
+// program's modes after a stop or an outside program. Curses' own picture stays blank and
+// stdscr untouched, so no later curses refresh draws over the presenter's cells.
+void ClearTerminal() {
+  ClearWholeTerminal();
+  wbkgdset(stdscr, ' ');
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  wrefresh(stdscr);
+  ForgetTerminalAttributes();
+}
+
 // The message for a terminal that is too small, centred, broken at blanks into rows
 // where it is wider than the terminal. Curses draws it; its record of the terminal lacks
-// what the presenter drew, so the first message starts from a cleared terminal.
+// what the presenter drew, and where the presenter left the cursor, so the first message
+// starts from a cleared terminal with the cursor home, where curses believes it to be.
 void ShowTooSmall() {
   PresenterState& s = State();
-  HandCursorToCurses();
+  if (!s.showing_message) ClearTerminal();
   const CellStyle style = StyleOf(0x07, s.depth);
   wbkgdset(stdscr, ' ' | COLOR_PAIR(style.pair));
   werase(stdscr);
@@ -127,22 +140,9 @@ void ShowTooSmall() {
     mvwaddnstr(stdscr, row++, (COLS - TextWidth(text)) / 2, text.data(), static_cast<int>(text.size()));
   }
   SetCursorVisibility(0);
-  if (!s.showing_message) clearok(curscr, TRUE);
   wrefresh(stdscr);
   s.showing_message = true;
   InvalidatePresented();
-}
-
-// Clears the whole terminal through curses, which also brings the terminal back into the
-// program's modes after a stop or an outside program. Curses' own picture stays blank and
-// stdscr untouched, so no later curses refresh draws over the presenter's cells.
-void ClearTerminal() {
-  HandCursorToCurses();
-  wbkgdset(stdscr, ' ');
-  werase(stdscr);
-  clearok(curscr, TRUE);
-  wrefresh(stdscr);
-  ForgetTerminalAttributes();
 }
 
 }  // namespace

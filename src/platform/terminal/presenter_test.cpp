@@ -34,9 +34,9 @@ TEST(Presenter, SendsEveryCellAfterForgettingThePicture) {
 }
 
 // The presenter leaves the cursor where it drew last, which curses does not know. On a
-// terminal whose clear does not fill with the colour in use (screen), curses clears row by
-// row from where it believes the cursor is: the cursor must be home before it starts, or
-// the first row keeps what it showed.
+// terminal whose clear does not fill with the colour in use (screen), curses clears in
+// that colour row by row from where it believes the cursor is: the terminal must be
+// cleared, which homes the cursor, before those rows, or the first row keeps what it showed.
 TEST(Presenter, TheTooSmallMessageClearsFromTheTopRow) {
   PtyScreen pty("screen");
   ASSERT_TRUE(pty.ok());
@@ -51,7 +51,8 @@ TEST(Presenter, TheTooSmallMessageClearsFromTheTopRow) {
   const std::string sent = pty.Take();
   const std::size_t blanks = sent.find(std::string(70, ' '));
   ASSERT_NE(blanks, std::string::npos) << sent;
-  EXPECT_NE(sent.substr(0, blanks).find("\x1b[1;1H"), std::string::npos) << sent.substr(0, blanks);
+  EXPECT_NE(sent.substr(0, blanks).find(tigetstr(const_cast<char*>("clear"))), std::string::npos)
+      << sent.substr(0, blanks);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include "platform/terminal/presenter.h"
 #include "platform/terminal/signals.h"
 #include "platform/terminal/text_output.h"
-#include "platform/terminal/writer.h"
 
 namespace veldor {
 namespace {
@@ -102,7 +101,6 @@ void RepaintAll() {
 
 void StopForShell() {
   def_prog_mode();
-  HandCursorToCurses();
   endwin();
   StopProcess();
   reset_prog_mode();
@@ -186,10 +184,7 @@ bool HasAlternateScreen() { return HasCapability("smcup"); }
 // The last steps of every way out: curses ended (unless a suspension ended it already), its
 // screen freed, the signals given back their default handling.
 void CloseScreen(SCREEN* screen, bool ended) {
-  if (!ended) {
-    HandCursorToCurses();
-    endwin();
-  }
+  if (!ended) endwin();
   delscreen(screen);
   RestoreSignalHandlers();
 }
@@ -274,7 +269,6 @@ void StopHost() {
 void SuspendHost() {
   if (!Active()) return;
   def_prog_mode();
-  HandCursorToCurses();
   endwin();
   State().suspended = true;
 }

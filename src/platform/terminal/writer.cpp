@@ -163,15 +163,15 @@ void DrawBottomRightCell(const TerminalCell& cell, const TerminalCell& left) {
 
 void SendToTerminal() { SendCollected(); }
 
-void HandCursorToCurses() {
-  // Home, by our own absolute move, then by curses' from an unknown place: curses may send
-  // nothing where it believes the cursor is home already, but its belief is now true.
-  ForgetTerminalCursor();
-  MoveTerminalCursor(0, 0);
+void ClearWholeTerminal() {
+  WriterState& s = State();
+  if (!Has(clear_screen)) return;
+  Emit(clear_screen);
+  s.row = 0;
+  s.column = 0;
   SendCollected();
-  mvcur(-1, -1, 0, 0);
-  ForgetTerminalCursor();
 }
+
 
 
 }  // namespace veldor

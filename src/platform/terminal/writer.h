@@ -32,10 +32,11 @@ void ForgetTerminalAttributes();
 // Forgets where the terminal's cursor is.
 void ForgetTerminalCursor();
 
-// Before curses draws or leaves: curses believes the cursor is where its own last refresh
-// left it, and moves relative to that (a clear in colour writes its blank rows from there).
-// Sends what was drawn and homes the cursor, telling curses so.
-void HandCursorToCurses();
+
+// Clears the terminal (in the attributes in use), which homes the cursor, and sends that at
+// once. Curses' own clear that follows may be written row by row from where
+// curses believes the cursor to be, which is home only after this.
+void ClearWholeTerminal();
 
 // Places the terminal's cursor (rows and columns from 0); nothing when it is there already.
 void MoveTerminalCursor(int row, int column);
