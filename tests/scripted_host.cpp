@@ -6,6 +6,7 @@ namespace {
 struct ScriptedHost {
   std::vector<std::string> calls;
   StartResult start_result = StartResult::kRan;
+  bool shows_code_page = false;
 };
 
 ScriptedHost& Host() {
@@ -18,6 +19,9 @@ ScriptedHost& Host() {
 const std::vector<std::string>& HostCalls() { return Host().calls; }
 void ForgetHostCalls() { Host().calls.clear(); }
 void SetStartResult(StartResult result) { Host().start_result = result; }
+void SetShowsCodePage(bool shows) { Host().shows_code_page = shows; }
+
+bool HostShowsCodePage() { return Host().shows_code_page; }
 
 void SuspendHost() { Host().calls.push_back("suspend"); }
 void ResumeHost() { Host().calls.push_back("resume"); }

@@ -18,4 +18,7 @@ void ForgetHostCalls();
 // What StartProgram reports from now on (kRan at first).
 void SetStartResult(StartResult result);
 
+// What HostShowsCodePage answers from now on (false at first, as a terminal answers).
+void SetShowsCodePage(bool shows);
+
 }  // namespace veldor

@@ -17,6 +17,12 @@ class Backend {
   // Brings the visible picture up to date with screen memory and the cursor.
   virtual void Present() = 0;
   virtual void RingBell() = 0;
+  // A host with a real speaker (a sound card, the PC's beeper) plays the speaker's tones
+  // itself: the tone of the frequency sounds from ToneOn until ToneOff. Without one, the
+  // speaker rings the bell for a tone instead.
+  virtual bool PlaysTones() const { return false; }
+  virtual void ToneOn(int /*frequency*/) {}
+  virtual void ToneOff() {}
   virtual void Sleep(int milliseconds) = 0;
 };
 

@@ -27,6 +27,10 @@ void StopHost();
 void SuspendHost();
 void ResumeHost();
 
+// Whether the host's screen shows the code page's Czech letters of itself (a browser page,
+// the Windows console), so that the font driver has nothing to do and is not looked for.
+bool HostShowsCodePage();
+
 // The folder the program lies in, where its files are looked for next.
 std::filesystem::path ProgramDirectory(const char* argv0);
 

@@ -31,10 +31,15 @@ void Ring() {
 
 }  // namespace
 
-void SpeakerOn(int /*frequency*/) {
+void SpeakerOn(int frequency) {
   SpeakerState& s = State();
   if (s.on) return;
-  if (!s.ever || Clock::now() - s.last_off > kJoinGap) Ring();
+  Backend& backend = CurrentBackend();
+  if (backend.PlaysTones()) {
+    backend.ToneOn(frequency);
+  } else if (!s.ever || Clock::now() - s.last_off > kJoinGap) {
+    Ring();
+  }
   s.on = true;
   s.ever = true;
 }
@@ -42,6 +47,7 @@ void SpeakerOn(int /*frequency*/) {
 void SpeakerOff() {
   SpeakerState& s = State();
   if (!s.on) return;
+  if (CurrentBackend().PlaysTones()) CurrentBackend().ToneOff();
   s.on = false;
   s.last_off = Clock::now();
 }

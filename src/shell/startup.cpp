@@ -30,6 +30,7 @@ StartResult StartFontDriver() {
 }  // namespace
 
 bool FontDriverCheck() {
+  if (HostShowsCodePage()) return true;
   if (StartFontDriver() != StartResult::kFileNotFound) return true;
   SetTextColor(15);
   SetTextBackground(4);

@@ -23,6 +23,12 @@ class FontDriverTest : public ScreenTest {
     SetProgramDirectory("");
     ForgetHostCalls();
     SetStartResult(StartResult::kRan);
+    SetShowsCodePage(false);
+  }
+
+  void TearDown() override {
+    SetShowsCodePage(false);
+    ScreenTest::TearDown();
   }
 
   TempDirectory dir_;
@@ -65,6 +71,18 @@ TEST_F(FontDriverTest, ADriverThatCannotBeStartedGivesNoWarning) {
   EXPECT_TRUE(FontDriverCheck());
   EXPECT_EQ(HostCalls(), (std::vector<std::string>{"suspend", "start ./vgacs.com", "resume"}));
   EXPECT_EQ(TrimmedRow(13), "");
+}
+
+// A host whose screen has the Czech letters (a browser, the Windows console) needs no
+// driver: none is looked for or started, and no warning shows even with none there.
+TEST_F(FontDriverTest, AHostWithTheLettersSkipsTheDriver) {
+  SetShowsCodePage(true);
+  for (const bool present : {false, true}) {
+    if (present) dir_.Write("vgacs.com", "");
+    EXPECT_TRUE(FontDriverCheck());
+    EXPECT_TRUE(HostCalls().empty());
+    EXPECT_EQ(TrimmedRow(13), "");
+  }
 }
 
 }  // namespace

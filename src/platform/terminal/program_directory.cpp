@@ -6,6 +6,9 @@
 
 namespace veldor {
 
+// A terminal's font is its own business: the font driver of the PC is started, as there.
+bool HostShowsCodePage() { return false; }
+
 // Where the running program's file lies, as the kernel knows it; argv[0] where it does not
 // say (no /proc).
 std::filesystem::path ProgramDirectory(const char* argv0) {
