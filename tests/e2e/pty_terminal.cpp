@@ -298,6 +298,12 @@ CellColours PtyTerminal::Colours(int column, int row) const {
   return {ColourIndex(cell.fg, true), ColourIndex(cell.bg, false)};
 }
 
+bool PtyTerminal::Blinks(int column, int row) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  return cell.attrs.blink != 0;
+}
+
 bool PtyTerminal::TerminalModesRestored() const {
   termios now{};
   if (::tcgetattr(master_, &now) != 0) return false;

@@ -69,6 +69,8 @@ class PtyTerminal {
   // Columns from..to (1-based, inclusive) of a row, as UTF-8, blanks kept.
   std::string RowPart(int row, int from, int to) const;
   CellColours Colours(int column, int row) const;
+  // Whether the cell blinks (the PC attribute's bit 7 as the terminal build shows it).
+  bool Blinks(int column, int row) const;
 
   // Given back: the alternate screen left, the cursor visible, and the line discipline as
   // it was before the program started (echo and line editing back).

@@ -1,0 +1,72 @@
+#include "pc_screen.h"
+
+#include <sstream>
+
+namespace veldor::e2e {
+namespace {
+
+constexpr int kColumns = 80;
+constexpr int kRows = 25;
+constexpr int kLightGrey = 7;
+constexpr int kBlack = 0;
+constexpr int kShownDifferences = 8;
+
+std::string Text(const PcScreen& screen) {
+  std::string text;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) text += screen.cells[row * kColumns + column].text;
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
+PcScreen ReadPcScreen(const PtyTerminal& terminal) {
+  PcScreen screen{{}, terminal.CursorVisible()};
+  screen.cells.reserve(kColumns * kRows);
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const CellColours colours = terminal.Colours(column, row);
+      PcCell cell{terminal.RowPart(row, column, column), colours.foreground, colours.background};
+      if (cell.foreground < 0) cell.foreground = kLightGrey;
+      if (cell.background < 0) cell.background = kBlack;
+      if (terminal.Blinks(column, row)) cell.background += 8;
+      screen.cells.push_back(cell);
+    }
+  }
+  return screen;
+}
+
+std::string Differences(const PcScreen& expected, const PcScreen& actual) {
+  if (expected == actual) return "";
+  std::ostringstream out;
+  if (expected.cursor_visible != actual.cursor_visible) {
+    out << "the cursor is " << (actual.cursor_visible ? "visible" : "hidden") << " instead of "
+        << (expected.cursor_visible ? "visible" : "hidden") << "\n";
+  }
+  int differing = 0;
+  for (std::size_t k = 0; k < expected.cells.size() && k < actual.cells.size(); ++k) {
+    const PcCell& want = expected.cells[k];
+    const PcCell& got = actual.cells[k];
+    if (want == got) continue;
+    if (++differing > kShownDifferences) continue;
+    out << "row " << k / kColumns + 1 << ", column " << k % kColumns + 1 << ": \"" << got.text << "\" "
+        << got.foreground << " on " << got.background << " instead of \"" << want.text << "\" "
+        << want.foreground << " on " << want.background << "\n";
+  }
+  if (differing > kShownDifferences) out << "and " << differing - kShownDifferences << " cells more\n";
+  out << "expected:\n" << Text(expected) << "shown:\n" << Text(actual);
+  return out.str();
+}
+
+bool WaitForPcScreen(PtyTerminal& terminal, const PcScreen& expected, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (ReadPcScreen(terminal) != expected && std::chrono::steady_clock::now() < deadline && !terminal.Closed()) {
+    terminal.Pump(std::chrono::milliseconds(20));
+  }
+  terminal.Settle();
+  return ReadPcScreen(terminal) == expected;
+}
+
+}  // namespace veldor::e2e

@@ -1,0 +1,226 @@
+// The Windows build under wine beside the terminal build: both run in the same
+// pseudo-terminal harness, get the same keys, and each screen of the Windows build must
+// be the terminal build's, cell by cell, characters and colours (see pc_screen.h for the
+// two ways they write the same attribute). The terminal build leads: a screen is compared
+// once it shows its text and has settled there; wine is then given time to catch up.
+//
+// wine draws its console as text in the terminal it runs in, which differs from a
+// terminal program in ways outside the program, so those are not compared:
+// - it writes the same sequences whatever TERM says, and has no alternate screen: what
+//   the program leaves on its console stays in the terminal after the end;
+// - it starts slowly (its server, its console, the program's libraries): about a second
+//   to the first screen, longer in a prefix just made;
+// - a lone Esc reaches the program only when no byte follows it in the same read, as in
+//   any terminal program, so the keys after an Esc wait for its effect.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "leaf_walk.h"
+#include "pc_screen.h"
+#include "pty_terminal.h"
+#include "wine_prefix.h"
+
+namespace veldor::e2e {
+namespace {
+
+// A start in a fresh prefix, and any step of the program after it.
+constexpr std::chrono::milliseconds kWineStart{30000};
+constexpr std::chrono::milliseconds kWineStep{10000};
+
+// The texts beside the program, as the Windows package holds them.
+const std::vector<std::string> kTexts = {"TABULKA", "FYZIKA", "EULA", "END"};
+
+WinePrefix* prefix = nullptr;
+
+// The one prefix of the run.
+class WineEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { prefix_ = std::make_unique<WinePrefix>(); prefix = prefix_.get(); }
+  void TearDown() override { prefix = nullptr; prefix_.reset(); }
+
+ private:
+  std::unique_ptr<WinePrefix> prefix_;
+};
+
+// The terminal build and the Windows build side by side, the same keys to both.
+class Twins {
+ public:
+  // The Windows build started from the folder given (its own by default).
+  explicit Twins(const std::string& wine_directory = kWindowsBuild, const std::string& program = kWindowsProgram)
+      : native_(VELDOR_BINARY_DIR), wine_(wine_directory, kWine, 80, 25, {program}) {}
+
+  PtyTerminal& native() { return native_; }
+  PtyTerminal& wine() { return wine_; }
+
+  void Send(std::string_view bytes) {
+    native_.Send(bytes);
+    wine_.Send(bytes);
+  }
+  void Type(std::string_view keys) {
+    TypeKeys(native_, keys);
+    TypeKeys(wine_, keys);
+  }
+  void Press(VTermKey key) {
+    native_.Press(key);
+    wine_.Press(key);
+  }
+  void GoTo(const MenuPath& path) {
+    GoToEntry(native_, path);
+    GoToEntry(wine_, path);
+  }
+
+  // Waits until the terminal build shows the text, then until wine shows the same screen.
+  void ExpectSameScreen(std::string_view text, std::chrono::milliseconds limit = kWineStep) {
+    ASSERT_TRUE(native_.WaitForText(text));
+    const PcScreen expected = ReadPcScreen(native_);
+    if (!WaitForPcScreen(wine_, expected, limit)) ADD_FAILURE() << Differences(expected, ReadPcScreen(wine_));
+  }
+
+  // The first screen: the splash with the main menu.
+  void ExpectSplash() { ExpectSameScreen("MATEMATIKA", kWineStart); }
+
+  // Esc from a menu to the farewell, a key, and exit code 0 from both.
+  void EndThroughFarewell() {
+    Send("\x1b");
+    ExpectSameScreen(kFarewell);
+    Send("x");
+    EXPECT_EQ(native_.WaitForExit(), 0);
+    EXPECT_EQ(wine_.WaitForExit(kWineStep), 0);
+  }
+
+ private:
+  PtyTerminal native_;
+  PtyTerminal wine_;
+};
+
+class WineE2E : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(prefix != nullptr && prefix->ready()) << "no wine prefix could be made"; }
+};
+
+// Goes to the leaf, opens it, answers, compares the result, closes it and compares the
+// menus, then Tab to the main menu.
+void WalkBoth(Twins& twins, const Leaf& leaf) {
+  SCOPED_TRACE(leaf.entry);
+  twins.GoTo(PathOf(leaf));
+  twins.ExpectSameScreen(leaf.entry);
+  twins.Send("\r");
+  twins.Type(leaf.keys);
+  twins.ExpectSameScreen(leaf.result);
+  twins.Type(leaf.close);
+  twins.ExpectSameScreen(leaf.entry);
+  twins.Send("\t");
+  twins.ExpectSameScreen("MATEMATIKA");
+}
+
+TEST_F(WineE2E, SplashMenusTabAndEscThroughTheFarewell) {
+  Twins twins;
+  twins.ExpectSplash();
+  twins.GoTo({"FYZIKA", "VÝPOČTY VZORCŮ", "ELEKTŘINA", "KAPACITA"});
+  twins.ExpectSameScreen("SÉRIOVÝ SOUČET KONDENZÁTORŮ");
+  twins.Send("\t");
+  twins.ExpectSameScreen("MATEMATIKA");
+  twins.EndThroughFarewell();
+}
+
+// A calculator of every subsystem, with its result, and the about box.
+TEST_F(WineE2E, ACalculatorOfEachSubsystemWithItsResult) {
+  const std::vector<Leaf> leaves = {
+      {{"MATEMATIKA", "GEOMETRIE", "PLOŠNÉ ÚTVARY"}, "KRUH", "s\n1\n10\n", " Výsledek : s = 314.15000 cm²"},
+      {{"MATEMATIKA", "GEOMETRIE", "PROSTOROVÉ ÚTVARY - TĚLESA"}, "KOULE", "S\n1\n1\n", " Výsledek : S = 12.56600 cm²"},
+      {{"MATEMATIKA", "GEOMETRIE", "ÚHLY"}, "SČÍTÁNÍ ÚHLŮ", "20 4 12\n3 0 52\n", " = 23°5'4\""},
+      {{"MATEMATIKA", "GEOMETRIE", "FUNKCE"}, "GONIOMETRICKÉ FUNKCE", "sin3.14\n", " Výsledek je : 0.00159"},
+      {{"MATEMATIKA", "ARITMETIKA", "ZAKLADNÍ POČÍTÁNÍ"}, "DĚLENÍ S OCÁSKEM", "75284\n23\n", " 75284 : 23 = 3273 (5)"},
+      {{"MATEMATIKA", "ARITMETIKA", "ZLOMKY"}, "SČÍTÁNÍ ZLOMKŮ", "1\n2\n1\n3\n", " ─── + ─── = ─── = ───"},
+      {{"FYZIKA", "PŘEVODY JEDNOTEK"}, "JEDNOTKY DÉLKY", "23 cm dm\n", " Výsledek je : 2.30000 dm."},
+      {{"FYZIKA", "VÝPOČTY VZORCŮ", "MECHANIKA", "SÍLA"}, "PÁKA", "F\n2 1 100\n", " Výsledek je : 50.0 N ."},
+      {{"FYZIKA", "VÝPOČTY VZORCŮ", "ELEKTŘINA"}, "OHMŮV ZÁKON", "?\n12\n4\n", " Výsledné I = 3.00000"},
+      {{"HELP"}, "O PROGRAMU", "", " Tým VELDOR => veldor@example.org"},
+  };
+  Twins twins;
+  twins.ExpectSplash();
+  for (const Leaf& leaf : leaves) WalkBoth(twins, leaf);
+  twins.EndThroughFarewell();
+}
+
+// A value the circle cannot have: the message box over the dialog, and the menu after it.
+TEST_F(WineE2E, AFaultsMessageBox) {
+  Twins twins;
+  twins.ExpectSplash();
+  twins.GoTo({"MATEMATIKA", "GEOMETRIE", "PLOŠNÉ ÚTVARY", "KRUH"});
+  twins.Send("\r");
+  twins.Type("r\n2\n-1\n");
+  twins.ExpectSameScreen(" Chyba v zadání");
+  twins.Send("x");
+  twins.ExpectSameScreen("KRUH");
+  twins.EndThroughFarewell();
+}
+
+// HELP › EULA paged forward and back, and left with Enter.
+TEST_F(WineE2E, TheTextViewer) {
+  Twins twins;
+  twins.ExpectSplash();
+  twins.GoTo({"HELP", "EULA"});
+  twins.Send("\r");
+  twins.ExpectSameScreen("LICENČNÍ PODMÍNKY PROGRAMU VELDOR");
+  twins.Press(VTERM_KEY_PAGEDOWN);
+  twins.ExpectSameScreen("PgUp");
+  twins.Press(VTERM_KEY_PAGEUP);
+  twins.ExpectSameScreen("LICENČNÍ PODMÍNKY PROGRAMU VELDOR");
+  twins.Send("\r");
+  twins.ExpectSameScreen(" EULA");
+  twins.EndThroughFarewell();
+}
+
+// Ctrl-C in a half-typed dialog: exit code 255 and "^C" after the end.
+TEST_F(WineE2E, CtrlCEndsWith255) {
+  Twins twins;
+  twins.ExpectSplash();
+  twins.GoTo({"MATEMATIKA", "GEOMETRIE", "PLOŠNÉ ÚTVARY", "KRUH"});
+  twins.Send("\r");
+  twins.Type("s\n1\n1");
+  twins.ExpectSameScreen(" Zadejte r : 1");
+  twins.Send("\x03");
+  EXPECT_EQ(twins.native().WaitForExit(), 255);
+  EXPECT_EQ(twins.wine().WaitForExit(kWineStep), 255);
+  EXPECT_EQ(twins.native().Row(1), "^C");
+  EXPECT_TRUE(twins.wine().Shows("^C")) << twins.wine().ScreenText();
+}
+
+// The program and its texts in a folder whose name has Czech letters and blanks, started
+// from another folder: the texts are found beside the program, and no warning about the
+// font driver shows (the console has the Czech letters).
+TEST_F(WineE2E, FilesFoundBesideTheProgramInAFolderWithCzechLettersAndBlanks) {
+  const TempDirectory temp;
+  const std::filesystem::path folder = std::filesystem::path(temp.path()) / "Jiří Plocha" / "VELDOR 1.0";
+  const std::filesystem::path elsewhere = std::filesystem::path(temp.path()) / "jinde";
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_directories(elsewhere);
+  std::filesystem::copy_file(kWindowsProgram, folder / "veldor.exe");
+  for (const std::string& text : kTexts) {
+    std::filesystem::copy_file(std::filesystem::path(VELDOR_BINARY_DIR) / text, folder / text);
+  }
+  Twins twins(elsewhere.string(), (folder / "veldor.exe").string());
+  twins.ExpectSplash();
+  twins.GoTo({"HELP", "EULA"});
+  twins.Send("\r");
+  twins.ExpectSameScreen("LICENČNÍ PODMÍNKY PROGRAMU VELDOR");
+  twins.Send("\r");
+  twins.ExpectSameScreen(" EULA");
+  twins.EndThroughFarewell();
+}
+
+}  // namespace
+}  // namespace veldor::e2e
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new veldor::e2e::WineEnvironment);
+  return RUN_ALL_TESTS();
+}
