@@ -30,5 +30,24 @@ TEST(TextWrapTest, BreaksAtBlanksCountingCharactersNotBytes) {
   EXPECT_EQ(TextWidth("80 × 25 znaků"), 13);
 }
 
+TEST(TextWrapTest, TooSmallMessageIsCentredAndKeepsToTheScreen) {
+  struct Case {
+    int columns, rows;
+    bool plain;
+    std::vector<PlacedRow> placed;
+  };
+  const Case cases[] = {
+      {70, 5, false, {{2, 3, "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků."}}},
+      {40, 24, true, {{11, 2, "Okno terminalu je prilis male: VELDOR"}, {12, 5, "potrebuje 80 x 25 znaku."}}},
+      // Rows past the bottom are left out, never drawn off the screen.
+      {20, 2, false, {{0, 1, "Okno terminálu je"}, {1, 0, "příliš malé: VELDOR"}}},
+      {0, 10, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
+    EXPECT_EQ(PlaceTooSmallMessage(c.columns, c.rows, c.plain), c.placed);
+  }
+}
+
 }  // namespace
 }  // namespace veldor
