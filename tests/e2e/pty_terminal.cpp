@@ -298,6 +298,18 @@ CellColours PtyTerminal::Colours(int column, int row) const {
   return {ColourIndex(cell.fg, true), ColourIndex(cell.bg, false)};
 }
 
+int PtyTerminal::CursorColumn() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return position.col + 1;
+}
+
+int PtyTerminal::CursorRow() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return position.row + 1;
+}
+
 bool PtyTerminal::Blinks(int column, int row) const {
   VTermScreenCell cell{};
   vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);

@@ -77,6 +77,9 @@ class PtyTerminal {
   bool AltScreen() const { return alt_screen_; }
   bool EverUsedAltScreen() const { return ever_alt_screen_; }
   bool CursorVisible() const { return cursor_visible_; }
+  // Where the cursor stands, 1-based.
+  int CursorColumn() const;
+  int CursorRow() const;
   bool TerminalModesRestored() const;
 
   // Bytes the program has written to the terminal, and bells it rang.

@@ -1,6 +1,7 @@
 #include "pc_screen.h"
 
 #include <sstream>
+#include <string>
 
 namespace veldor::e2e {
 namespace {
@@ -23,7 +24,8 @@ std::string Text(const PcScreen& screen) {
 }  // namespace
 
 PcScreen ReadPcScreen(const PtyTerminal& terminal) {
-  PcScreen screen{{}, terminal.CursorVisible()};
+  const bool visible = terminal.CursorVisible();
+  PcScreen screen{{}, visible, visible ? terminal.CursorColumn() : 0, visible ? terminal.CursorRow() : 0};
   screen.cells.reserve(kColumns * kRows);
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
@@ -41,10 +43,11 @@ PcScreen ReadPcScreen(const PtyTerminal& terminal) {
 std::string Differences(const PcScreen& expected, const PcScreen& actual) {
   if (expected == actual) return "";
   std::ostringstream out;
-  if (expected.cursor_visible != actual.cursor_visible) {
-    out << "the cursor is " << (actual.cursor_visible ? "visible" : "hidden") << " instead of "
-        << (expected.cursor_visible ? "visible" : "hidden") << "\n";
-  }
+  const auto cursor = [](const PcScreen& screen) {
+    if (!screen.cursor_visible) return std::string("hidden");
+    return "at row " + std::to_string(screen.cursor_row) + ", column " + std::to_string(screen.cursor_column);
+  };
+  if (cursor(expected) != cursor(actual)) out << "the cursor is " << cursor(actual) << " instead of " << cursor(expected) << "\n";
   int differing = 0;
   for (std::size_t k = 0; k < expected.cells.size() && k < actual.cells.size(); ++k) {
     const PcCell& want = expected.cells[k];

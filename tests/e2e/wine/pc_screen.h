@@ -1,6 +1,7 @@
 // The program's 80 × 25 cells read back from a terminal as a PC would show them, so that
 // the terminal build and the Windows build under wine compare cell by cell: the character,
-// and the text and background colours as the attribute byte's 0–15.
+// the text and background colours (the terminal's palette numbers 0–15, in its own order),
+// and the cursor.
 #pragma once
 
 #include <chrono>
@@ -21,6 +22,8 @@ struct PcCell {
 struct PcScreen {
   std::vector<PcCell> cells;  // row by row
   bool cursor_visible;
+  int cursor_column;  // 1-based where the cursor is visible, 0 where it is hidden
+  int cursor_row;
   bool operator==(const PcScreen&) const = default;
 };
 

@@ -77,6 +77,9 @@ class Twins {
 
   // Waits until the terminal build shows the text, then until wine shows the same screen.
   void ExpectSameScreen(std::string_view text, std::chrono::milliseconds limit = kWineStep) {
+    // After a first difference the screens go on differing, each after a long wait; the
+    // first is the one to read.
+    if (::testing::Test::HasFailure()) return;
     ASSERT_TRUE(native_.WaitForText(text));
     const PcScreen expected = ReadPcScreen(native_);
     if (!WaitForPcScreen(wine_, expected, limit)) ADD_FAILURE() << Differences(expected, ReadPcScreen(wine_));
@@ -92,6 +95,15 @@ class Twins {
     Send("x");
     EXPECT_EQ(native_.WaitForExit(), 0);
     EXPECT_EQ(wine_.WaitForExit(kWineStep), 0);
+    ExpectGivenBack();
+  }
+
+  // After the end: the terminal as it was before the start, the cursor visible (wine has
+  // no alternate screen to leave).
+  void ExpectGivenBack() {
+    e2e::ExpectGivenBack(native_);
+    EXPECT_TRUE(wine_.CursorVisible()) << "wine's console left the cursor hidden";
+    EXPECT_TRUE(wine_.TerminalModesRestored()) << "wine's console did not give echo and line editing back";
   }
 
  private:
@@ -123,6 +135,8 @@ TEST_F(WineE2E, SplashMenusTabAndEscThroughTheFarewell) {
   Twins twins;
   twins.ExpectSplash();
   twins.GoTo({"FYZIKA", "VÝPOČTY VZORCŮ", "ELEKTŘINA", "KAPACITA"});
+  twins.ExpectSameScreen("KAPACITA");
+  twins.Send("\r");
   twins.ExpectSameScreen("SÉRIOVÝ SOUČET KONDENZÁTORŮ");
   twins.Send("\t");
   twins.ExpectSameScreen("MATEMATIKA");
@@ -170,7 +184,7 @@ TEST_F(WineE2E, TheTextViewer) {
   twins.Send("\r");
   twins.ExpectSameScreen("LICENČNÍ PODMÍNKY PROGRAMU VELDOR");
   twins.Press(VTERM_KEY_PAGEDOWN);
-  twins.ExpectSameScreen("PgUp");
+  twins.ExpectSameScreen("SOFTWARE JE POSKYTOVÁN");
   twins.Press(VTERM_KEY_PAGEUP);
   twins.ExpectSameScreen("LICENČNÍ PODMÍNKY PROGRAMU VELDOR");
   twins.Send("\r");
@@ -189,8 +203,15 @@ TEST_F(WineE2E, CtrlCEndsWith255) {
   twins.Send("\x03");
   EXPECT_EQ(twins.native().WaitForExit(), 255);
   EXPECT_EQ(twins.wine().WaitForExit(kWineStep), 255);
+  twins.ExpectGivenBack();
+  // The terminal shows the shell's screen again, with "^C" on it. wine's console neither
+  // draws the shell's buffer again when it becomes the active one nor puts the cursor where
+  // that buffer has it, so there both "^C" stay in view: the program's own after the typed
+  // line, and the one for the shell's buffer below it.
   EXPECT_EQ(twins.native().Row(1), "^C");
-  EXPECT_TRUE(twins.wine().Shows("^C")) << twins.wine().ScreenText();
+  const std::string shown = twins.wine().ScreenText();
+  EXPECT_TRUE(twins.wine().Shows(" Zadejte r : 1^C")) << shown;
+  EXPECT_NE(shown.find("^C", shown.find("^C") + 2), std::string::npos) << shown;
 }
 
 // The program and its texts in a folder whose name has Czech letters and blanks, started
