@@ -44,7 +44,7 @@ int Run(const std::vector<std::string>& command) {
 }  // namespace
 
 WinePrefix::WinePrefix() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "veldor-wine-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "veldor-wine-e2e-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) return;
   path_ = pattern;
   ::setenv("WINEPREFIX", path_.c_str(), 1);
