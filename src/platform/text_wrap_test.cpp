@@ -6,6 +6,11 @@
 #include <vector>
 
 namespace veldor {
+
+void PrintTo(const PlacedRow& placed, std::ostream* out) {
+  *out << "{" << placed.row << ", " << placed.column << ", \"" << placed.text << "\"}";
+}
+
 namespace {
 
 TEST(TextWrapTest, BreaksAtBlanksCountingCharactersNotBytes) {
@@ -37,8 +42,8 @@ TEST(TextWrapTest, TooSmallMessageIsCentredAndKeepsToTheScreen) {
     std::vector<PlacedRow> placed;
   };
   const Case cases[] = {
-      {70, 5, false, {{2, 3, "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků."}}},
-      {40, 24, true, {{11, 2, "Okno terminalu je prilis male: VELDOR"}, {12, 5, "potrebuje 80 x 25 znaku."}}},
+      {70, 5, false, {{2, 4, "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků."}}},
+      {40, 24, true, {{11, 1, "Okno terminalu je prilis male: VELDOR"}, {12, 8, "potrebuje 80 x 25 znaku."}}},
       // Rows past the bottom are left out, never drawn off the screen.
       {20, 2, false, {{0, 1, "Okno terminálu je"}, {1, 0, "příliš malé: VELDOR"}}},
       {0, 10, false, {}},

@@ -119,20 +119,27 @@ bool Active() { return State().started && !State().suspended; }
 // changes reported.
 constexpr DWORD kProgramInputMode = ENABLE_WINDOW_INPUT;
 
-// Makes the buffer and its window 80 × 25 as far as the console allows (Windows Terminal
-// and wine's console in a terminal keep the window's own size). A buffer is never smaller
-// than its window, so the window first shrinks into 80 × 25, then the buffer is set, then
-// the window grows to fill it.
+// A window of at most 80 × 25 cells and at most the given size, at the buffer's top left.
+SMALL_RECT WindowWithin(SHORT width, SHORT height) {
+  return {0, 0, static_cast<SHORT>(std::min<SHORT>(width, kScreenWidth) - 1),
+          static_cast<SHORT>(std::min<SHORT>(height, kScreenHeight) - 1)};
+}
+
+// Makes the buffer and its window 80 × 25 as far as the console allows: the window stays
+// within the largest the screen can show (wine's console in a terminal: the terminal's
+// size), and Windows Terminal keeps the window's own size. A buffer is never smaller than
+// its window, so the window first shrinks into 80 × 25, then the buffer is set, then the
+// window grows to fill it.
 void SizeTo80x25(HANDLE buffer) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleScreenBufferInfo(buffer, &info)) return;
-  const SHORT width = static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1);
-  const SHORT height = static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1);
-  const SMALL_RECT inner{0, 0, static_cast<SHORT>(std::min<SHORT>(width, kScreenWidth) - 1),
-                         static_cast<SHORT>(std::min<SHORT>(height, kScreenHeight) - 1)};
+  const SMALL_RECT inner = WindowWithin(static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1),
+                                        static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1));
   SetConsoleWindowInfo(buffer, TRUE, &inner);
   SetConsoleScreenBufferSize(buffer, {kScreenWidth, kScreenHeight});
-  const SMALL_RECT full{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+  const COORD largest = GetLargestConsoleWindowSize(buffer);
+  if (largest.X <= 0 || largest.Y <= 0) return;
+  const SMALL_RECT full = WindowWithin(largest.X, largest.Y);
   SetConsoleWindowInfo(buffer, TRUE, &full);
 }
 
@@ -260,6 +267,9 @@ bool StartHost(std::string& error) {
 void StopHost() {
   ConsoleState& state = State();
   if (!state.started) return;
+  // wine's console in a terminal keeps showing the last picture when the shell's buffer
+  // comes back; blank, it shows what the shell's (which wine starts blank) has.
+  ClearPresented();
   GiveConsoleBack();
   // Switching back restores the shell's window in most consoles; where one kept the
   // program's size, the shell's own comes back here.

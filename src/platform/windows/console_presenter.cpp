@@ -105,6 +105,11 @@ void StartPresenter(HANDLE buffer) {
 
 void InvalidatePresented() { State().shown_known = false; }
 
+void ClearPresented() {
+  ClearBuffer();
+  State().shown_known = false;
+}
+
 bool ConsoleLargeEnough() {
   const COORD window = WindowSize();
   return window.X >= kScreenWidth && window.Y >= kScreenHeight;

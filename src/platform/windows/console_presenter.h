@@ -17,6 +17,9 @@ void PresentScreen();
 // Forgets what the buffer shows, so the next PresentScreen writes everything again.
 void InvalidatePresented();
 
+// Blanks the buffer in light grey on black and forgets what it showed.
+void ClearPresented();
+
 // Whether the console's window is at least 80 × 25.
 bool ConsoleLargeEnough();
 
