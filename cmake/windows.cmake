@@ -7,6 +7,11 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 if(MINGW)
   # libstdc++, libgcc and winpthread linked in: no DLL of the compiler beside the program.
   add_link_options(-static)
+  # GCC 12 at -O3 warns of an overlapping memcpy inside std::string's operator+ where there
+  # is none (a false positive of its own string code).
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict)
+  endif()
 endif()
 
 # The benchmarks and fuzz targets measure the terminal host: none for Windows.

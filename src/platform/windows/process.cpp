@@ -50,11 +50,11 @@ StartResult StartProgram(const std::filesystem::path& path, const std::string& t
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
+  // The file is there: whatever keeps it from starting (no program, one for DOS, which
+  // 64-bit Windows cannot run, no memory) is a failure of its own, whatever error it names.
   if (!CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process)) {
-    const DWORD failure = GetLastError();
-    return failure == ERROR_FILE_NOT_FOUND || failure == ERROR_PATH_NOT_FOUND ? StartResult::kFileNotFound
-                                                                              : StartResult::kOtherFailure;
+    return StartResult::kOtherFailure;
   }
   WaitForSingleObject(process.hProcess, INFINITE);
   CloseHandle(process.hThread);
