@@ -204,14 +204,14 @@ TEST_F(WineE2E, CtrlCEndsWith255) {
   EXPECT_EQ(twins.native().WaitForExit(), 255);
   EXPECT_EQ(twins.wine().WaitForExit(kWineStep), 255);
   twins.ExpectGivenBack();
-  // The terminal shows the shell's screen again, with "^C" on it. wine's console neither
-  // draws the shell's buffer again when it becomes the active one nor puts the cursor where
-  // that buffer has it, so there both "^C" stay in view: the program's own after the typed
-  // line, and the one for the shell's buffer below it.
-  EXPECT_EQ(twins.native().Row(1), "^C");
-  const std::string shown = twins.wine().ScreenText();
-  EXPECT_TRUE(twins.wine().Shows(" Zadejte r : 1^C")) << shown;
-  EXPECT_NE(shown.find("^C", shown.find("^C") + 2), std::string::npos) << shown;
+  // The terminal shows the shell's screen again, with "^C" on it. The program blanks its
+  // own buffer before it gives the shell's back, but wine's console neither draws the
+  // shell's buffer again nor puts the cursor where that buffer has it: the "^C" written
+  // there stands, alone, where the program's cursor last was.
+  EXPECT_EQ(twins.native().ScreenText(), "^C" + std::string(25, '\n'));
+  std::string shown = twins.wine().ScreenText();
+  std::erase_if(shown, [](char c) { return c == ' ' || c == '\n'; });
+  EXPECT_EQ(shown, "^C") << twins.wine().ScreenText();
 }
 
 // The program and its texts in a folder whose name has Czech letters and blanks, started
