@@ -25,23 +25,6 @@ constexpr const char* kWhiptail = "/usr/bin/whiptail";
 const std::vector<std::string> kDialogMenu = {"--menu", "VELDOR", "12", "40",   "4", "1",    "MATEMATIKA",
                                               "2",      "FYZIKA", "3",  "HELP", "4", "KONEC"};
 
-// Reads until the text shows (true) or the limit passes.
-bool PumpUntil(PtyTerminal& terminal, std::string_view text) {
-  const auto deadline = Clock::now() + kWaitLimit;
-  while (!terminal.Shows(text) && !terminal.Closed() && Clock::now() < deadline) {
-    terminal.Pump(std::chrono::milliseconds(1));
-  }
-  return terminal.Shows(text);
-}
-
-// Reads until the number of bytes received passes the one given (or a quiet moment ends).
-void PumpPast(PtyTerminal& terminal, std::size_t bytes) {
-  const auto deadline = Clock::now() + kWaitLimit;
-  while (terminal.BytesReceived() <= bytes && Clock::now() < deadline)
-    terminal.Pump(std::chrono::milliseconds(1));
-  terminal.Settle();
-}
-
 // The peak resident memory of a running program, in kB (VmHWM).
 long PeakMemoryKb(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");

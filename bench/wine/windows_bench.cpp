@@ -31,24 +31,9 @@ std::unique_ptr<PtyTerminal> Start(Build build) {
   return std::make_unique<PtyTerminal>(kWindowsBuild, kWine, 80, 25, std::vector<std::string>{kWindowsProgram});
 }
 
-bool PumpUntil(PtyTerminal& terminal, std::string_view text) {
-  const auto deadline = Clock::now() + kWineLimit;
-  while (!terminal.Shows(text) && !terminal.Closed() && Clock::now() < deadline) {
-    terminal.Pump(std::chrono::milliseconds(1));
-  }
-  return terminal.Shows(text);
-}
-
-// Reads until more than the bytes given have come and then a quiet moment.
-void PumpPast(PtyTerminal& terminal, std::size_t bytes) {
-  const auto deadline = Clock::now() + kWineLimit;
-  while (terminal.BytesReceived() <= bytes && Clock::now() < deadline) terminal.Pump(std::chrono::milliseconds(1));
-  terminal.Settle();
-}
-
 void End(PtyTerminal& terminal) {
   terminal.Send("\x1b");
-  if (PumpUntil(terminal, kFarewell)) terminal.Send("x");
+  if (PumpUntil(terminal, kFarewell, kWineLimit)) terminal.Send("x");
   terminal.WaitForExit(kWineLimit);
 }
 
@@ -56,7 +41,7 @@ void BM_StartToFirstScreen(benchmark::State& state, Build build) {
   for (auto _ : state) {
     const auto start = Clock::now();
     const auto terminal = Start(build);
-    if (!PumpUntil(*terminal, "MATEMATIKA")) state.SkipWithError("the main menu did not appear");
+    if (!PumpUntil(*terminal, "MATEMATIKA", kWineLimit)) state.SkipWithError("the main menu did not appear");
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     terminal->Settle();
     End(*terminal);
@@ -72,13 +57,13 @@ BENCHMARK_CAPTURE(BM_StartToFirstScreen, wine, Build::kWindows)
 void BM_MenuMoveBytes(benchmark::State& state, Build build) {
   for (auto _ : state) {
     const auto terminal = Start(build);
-    PumpUntil(*terminal, "MATEMATIKA");
+    PumpUntil(*terminal, "MATEMATIKA", kWineLimit);
     terminal->Settle();
     const std::size_t first_screen = terminal->BytesReceived();
     for (int move = 0; move < kMoves; ++move) {
       const std::size_t before = terminal->BytesReceived();
       terminal->Press(move % 2 == 0 ? VTERM_KEY_DOWN : VTERM_KEY_UP);
-      PumpPast(*terminal, before);
+      PumpPast(*terminal, before, kWineLimit);
     }
     state.counters["first_screen_bytes"] = static_cast<double>(first_screen);
     state.counters["bytes_per_move"] =

@@ -404,6 +404,20 @@ LoneProgram::LoneProgram() {
   std::filesystem::copy_file(kProgram, program_);
 }
 
+bool PumpUntil(PtyTerminal& terminal, std::string_view text, std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
+  while (!terminal.Shows(text) && !terminal.Closed() && Clock::now() < deadline) {
+    terminal.Pump(std::chrono::milliseconds(1));
+  }
+  return terminal.Shows(text);
+}
+
+void PumpPast(PtyTerminal& terminal, std::size_t bytes, std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
+  while (terminal.BytesReceived() <= bytes && Clock::now() < deadline) terminal.Pump(std::chrono::milliseconds(1));
+  terminal.Settle();
+}
+
 void ExpectGivenBack(const PtyTerminal& terminal) {
   EXPECT_FALSE(terminal.AltScreen()) << "the alternate screen was not left";
   EXPECT_TRUE(terminal.CursorVisible()) << "the cursor was left hidden";

@@ -157,6 +157,13 @@ class LoneProgram {
   std::string program_;
 };
 
+// For measurements, without a test failure: reads until a row shows the text (true) or
+// the limit passes, looking at every millisecond.
+bool PumpUntil(PtyTerminal& terminal, std::string_view text, std::chrono::milliseconds limit = kWaitLimit);
+// Reads until more than the bytes given have come (or the limit passes), then until a quiet
+// moment.
+void PumpPast(PtyTerminal& terminal, std::size_t bytes, std::chrono::milliseconds limit = kWaitLimit);
+
 // Expects the terminal given back after the program ended (as a test failure otherwise).
 void ExpectGivenBack(const PtyTerminal& terminal);
 
