@@ -298,6 +298,12 @@ CellColours PtyTerminal::Colours(int column, int row) const {
   return {ColourIndex(cell.fg, true), ColourIndex(cell.bg, false)};
 }
 
+std::pair<int, int> PtyTerminal::CursorPosition() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return {position.col + 1, position.row + 1};
+}
+
 bool PtyTerminal::TerminalModesRestored() const {
   termios now{};
   if (::tcgetattr(master_, &now) != 0) return false;
