@@ -84,10 +84,13 @@ function createScreen(holder) {
   term.open(holder);
   fitScreen(term, holder);
   let pending = 0;
-  window.addEventListener('resize', () => {
+  const refit = () => {
     cancelAnimationFrame(pending);
     pending = requestAnimationFrame(() => fitScreen(term, holder));
-  });
+  };
+  window.addEventListener('resize', refit);
+  // A web font taking over from a fallback changes the cells' shape.
+  document.fonts?.ready.then(refit);
   return term;
 }
 
