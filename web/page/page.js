@@ -63,6 +63,8 @@ function createInputQueue() {
         speaker.off();
         veldor.exitCode = code;
         restartButton.hidden = false;
+        // Enter or a tap starts it again; the keys have nothing else to do now.
+        restartButton.focus();
       },
     };
     createVeldor({
