@@ -27,9 +27,10 @@ export function launchChromium() {
 const pageHelpers = `window.veldorTest = { readScreen: ${readScreenInPage}, screensMatch: ${screensMatch} };`;
 
 // Opens the URL in a fresh context and waits for the program's first complete screen (the
-// main menu on the splash). Resolves to { page, context, problems }: problems lists each
-// page error and console error, to be empty at the end of a test.
-export async function openProgram(browser, url, contextOptions = {}) {
+// main menu on the splash), unless told not to wait at all. Resolves to { page, context,
+// problems }: problems lists each page error and console error, to be empty at the end of a
+// test.
+export async function openProgram(browser, url, contextOptions = {}, { wait = true } = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, acceptDownloads: true, ...contextOptions });
   await context.addInitScript({ content: pageHelpers });
   const page = await context.newPage();
@@ -38,8 +39,8 @@ export async function openProgram(browser, url, contextOptions = {}) {
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
   });
-  await page.goto(url);
-  await waitForFirstScreen(page);
+  await page.goto(url, { waitUntil: wait ? 'load' : 'commit' });
+  if (wait) await waitForFirstScreen(page);
   return { page, context, problems };
 }
 
