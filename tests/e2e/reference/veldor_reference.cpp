@@ -174,10 +174,13 @@ int Run(const std::vector<std::string>& steps) {
       } else {
         terminal.Send(key.bytes);
       }
-      // Each key is read before the next is typed: a curses program takes an Esc
-      // followed at once by another key for Alt with that key.
-      terminal.Settle();
+      // An Esc is read before the next key is typed: a curses program takes an Esc
+      // followed at once by another key for Alt with that key. Other keys wait in the
+      // keyboard queue as a user's typing ahead does.
+      if (key.key == VTERM_KEY_ESCAPE || key.bytes == "\x1b") terminal.Settle();
+      terminal.Pump();
     }
+    terminal.Settle();
     if (terminal.Closed()) break;
     screens.push_back(ScreenJson(terminal));
   }
