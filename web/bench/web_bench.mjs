@@ -59,7 +59,7 @@ async function timeFirstScreen(browser, url, first) {
 // xterm.js that shows a changed screen (the DOM of the frame the browser paints next).
 function armKeyTimer() {
   const term = window.veldor.term;
-  const snapshot = () => window.veldorTest.readScreen().text.join('\n');
+  const snapshot = () => JSON.stringify(window.veldorTest.readScreen());
   const before = snapshot();
   window.veldorBenchKey = new Promise((resolve) => {
     let start = null;
@@ -72,6 +72,8 @@ function armKeyTimer() {
       document.removeEventListener('keydown', onKey, true);
       resolve(now - start);
     });
+    // A key that changed nothing within a second is no figure.
+    setTimeout(() => resolve(NaN), 1000);
   });
 }
 
@@ -101,7 +103,7 @@ async function timeKeys(browser, url) {
 function terminalStart() {
   const bench = path.join(sourceRoot, 'build', 'veldor_bench');
   if (!existsSync(bench)) return null;
-  const out = execFileSync(bench, ['--benchmark_filter=BM_StartToMainMenu$', '--benchmark_repetitions=5',
+  const out = execFileSync(bench, ['--benchmark_filter=^BM_StartToMainMenu/', '--benchmark_repetitions=5',
     '--benchmark_report_aggregates_only=true', '--benchmark_format=json'], { encoding: 'utf8' });
   const result = JSON.parse(out).benchmarks.find((b) => b.aggregate_name === 'median');
   return result?.real_time;
