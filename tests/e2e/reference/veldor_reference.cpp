@@ -20,9 +20,9 @@
 // The colours are the xterm palette's indices in ANSI order (0 black, 1 red, 2 green, 3
 // brown, 4 blue, 5 magenta, 6 cyan, 7 light grey, 8–15 their bright forms), which is what
 // the terminal receives under xterm-256color (SGR 30–37 and 90–97 for curses' colours) and
-// what the browser host writes (SGR 38;5;N and 48;5;N); a PC colour c is index
-// ANSI[c & 7] + 8 × (c ≥ 8) with ANSI = 0 4 2 6 1 5 3 7. "." is the terminal's default
-// colour, "?" anything else (neither host sends one).
+// what the browser host writes (SGR 38;5;N and 48;5;N): a PC colour c is index
+// PaletteIndex(c) of platform/palette.h in both. "." is the terminal's default colour, "?"
+// anything else (neither host sends one).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
