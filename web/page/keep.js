@@ -31,9 +31,10 @@ function drawScreenPicture(term) {
   const ctx = canvas.getContext('2d');
   ctx.font = `${PICTURE_FONT_SIZE}px ${SCREEN_FONT}`;
   ctx.textBaseline = 'alphabetic';
-  const metrics = ctx.measureText('\u2588');
-  const ascent = metrics.fontBoundingBoxAscent;
-  const glyphHeight = ascent + metrics.fontBoundingBoxDescent;
+  // The full block's ink is the box every box line and shade of the font is drawn in.
+  const block = ctx.measureText('\u2588');
+  const ascent = block.actualBoundingBoxAscent;
+  const glyphHeight = ascent + block.actualBoundingBoxDescent;
   const scaleX = PICTURE_CELL_WIDTH / ctx.measureText('M').width;
   const scaleY = PICTURE_CELL_HEIGHT / glyphHeight;
   const buffer = term.buffer.active;
