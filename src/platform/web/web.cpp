@@ -75,6 +75,8 @@ class WebBackend final : public Backend {
 
 struct WebState {
   bool started = false;
+  // Whether stopping draws what screen memory holds last.
+  bool present_at_stop = true;
   WebBackend backend;
 };
 
@@ -84,8 +86,11 @@ WebState& State() {
 }
 
 // The page keeps the last picture and offers to start again; the program itself only
-// stops, for a process cannot end inside a page.
+// stops, for a process cannot end inside a page. After a normal end that picture is the
+// farewell the pupil saw last: the program's closing clear gives a terminal back to its
+// shell, and a page has no shell to give it to. Any other end shows its last words ("^C").
 [[noreturn]] void EndInPage(int code) {
+  if (code == 0) State().present_at_stop = false;
   RunExitCleanup();
   PageExited(code);
   PageWaitForever();
@@ -98,6 +103,7 @@ bool StartHost(std::string& /*error*/) {
   if (state.started) return true;
   state.backend.Start();
   state.started = true;
+  state.present_at_stop = true;
   SetBackend(&state.backend);
   SetExitCleanup(StopHost);
   SetExitHandler(EndInPage);
@@ -107,7 +113,7 @@ bool StartHost(std::string& /*error*/) {
 void StopHost() {
   WebState& state = State();
   if (!state.started) return;
-  state.backend.Present();
+  if (state.present_at_stop) state.backend.Present();
   state.started = false;
   SetBackend(nullptr);
 }

@@ -130,8 +130,8 @@ export function definePageTests(targetName, target) {
         'Tab and Esc leave the focus on the page');
       await page.waitForFunction(() => window.veldor.exitCode !== null);
       assert.equal(await page.evaluate(() => window.veldor.exitCode), 0);
-      // The program's last picture stays: the shell clears the screen as it ends.
-      assert.ok((await readScreen(page)).text.every((row) => row.trim() === ''), 'the screen cleared by the program');
+      // The farewell stays on the page (a terminal's shell gets its screen back instead).
+      assert.deepEqual((await readScreen(page)).text, reference.screens[3].text, 'the farewell stays');
       assert.ok(await page.locator('#restart').isVisible());
       await page.locator('#restart').click();
       await expectSteps(page, ['']);
