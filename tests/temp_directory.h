@@ -22,7 +22,7 @@ class TempDirectory {
       path_ = std::filesystem::temp_directory_path() / ("veldor-test-" + std::to_string(random()));
     } while (!std::filesystem::create_directory(path_));
     std::filesystem::current_path(path_);
-    SetProgramDirectory(path_.string());
+    SetProgramDirectory(path_);
   }
   ~TempDirectory() {
     std::filesystem::current_path(previous_);
@@ -32,6 +32,8 @@ class TempDirectory {
   }
   TempDirectory(const TempDirectory&) = delete;
   TempDirectory& operator=(const TempDirectory&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
 
   // Writes a file of the given bytes (code-page text) into the directory.
   void Write(const std::string& name, std::string_view bytes) const {

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <new>
 #include <utility>
 
@@ -25,6 +26,14 @@ void SetExitCleanup(std::function<void()> cleanup) { Cleanup() = std::move(clean
 
 void RunExitCleanup() {
   if (auto cleanup = std::exchange(Cleanup(), nullptr)) cleanup();
+}
+
+void RunExitCleanupOnTerminate() {
+  static const std::terminate_handler previous = std::set_terminate([] {
+    RunExitCleanup();
+    if (previous) previous();
+    std::abort();
+  });
 }
 
 void SetExitHandler(ExitHandler handler) { Handler() = std::move(handler); }

@@ -30,4 +30,8 @@ void SetExitHandler(ExitHandler handler);
 void SetExitCleanup(std::function<void()> cleanup);
 void RunExitCleanup();
 
+// Makes an exception that escapes run the cleanup (giving the terminal back) before the
+// program aborts; set by a host when it starts.
+void RunExitCleanupOnTerminate();
+
 }  // namespace veldor

@@ -94,7 +94,8 @@ constexpr KeyRow kAltRows[] = {
     {"1234567890-=", 120},
 };
 
-// The Alt code of a character typed with Alt, or 0 for one the PC keyboard has none for.
+}  // namespace
+
 int AltKey(std::uint8_t c) {
   if (c >= 'A' && c <= 'Z') c = static_cast<std::uint8_t>(c - 'A' + 'a');
   for (const KeyRow& row : kAltRows) {
@@ -105,7 +106,7 @@ int AltKey(std::uint8_t c) {
   return 0;
 }
 
-void Deliver(int key, std::deque<int>& bytes) {
+void AppendKey(int key, std::deque<int>& bytes) {
   if (key >= 256) {
     bytes.push_back(0);
     bytes.push_back(key - 256);
@@ -113,6 +114,8 @@ void Deliver(int key, std::deque<int>& bytes) {
     bytes.push_back(key);
   }
 }
+
+namespace {
 
 // A character typed on the keyboard: the terminal's Enter and Backspace variants become the
 // PC's CR and BS; control characters pass as they are; the rest goes through the code page.
@@ -128,7 +131,7 @@ void DeliverCharacter(char32_t c, std::deque<int>& bytes) {
       bytes.push_back(8);
       break;
     default:
-      Deliver(UnicodeToCodePage(c), bytes);
+      AppendKey(UnicodeToCodePage(c), bytes);
       break;
   }
 }
@@ -228,7 +231,7 @@ void KeyDecoder::TakeInSequence(std::uint8_t byte, std::deque<int>& bytes) {
   const auto next = exact ? std::next(match) : match;
   if (next != known_.end() && next->first.starts_with(sequence_)) return;
   if (exact) {
-    Deliver(match->second, bytes);
+    AppendKey(match->second, bytes);
     sequence_.clear();
     return;
   }
@@ -240,7 +243,7 @@ void KeyDecoder::TakeInSequence(std::uint8_t byte, std::deque<int>& bytes) {
       // Alt with a letter beyond ASCII: the whole character is dropped.
       if (utf8_) StartCharacter(byte, true);
     } else if (byte > ' ' && byte < 0x7F) {
-      Deliver(AltKey(byte), bytes);
+      AppendKey(AltKey(byte), bytes);
     }
     // Alt with Enter, Tab, Backspace or Space has no code here: dropped.
     return;
@@ -260,12 +263,12 @@ void KeyDecoder::Pause(std::deque<int>& bytes) {
   missing_ = 0;
   if (sequence_.empty()) return;
   if (const auto known = known_.find(sequence_); known != known_.end()) {
-    Deliver(known->second, bytes);
+    AppendKey(known->second, bytes);
   } else if (sequence_.size() == 1) {
     bytes.push_back(kEsc);
   } else if (sequence_.size() == 2) {
     // ESC [ or ESC O with nothing after it: Alt with [ or O.
-    Deliver(AltKey(static_cast<std::uint8_t>(sequence_[1])), bytes);
+    AppendKey(AltKey(static_cast<std::uint8_t>(sequence_[1])), bytes);
   }
   sequence_.clear();
 }

@@ -20,6 +20,14 @@ namespace veldor {
 // A key as one number: a character's code, or 256 plus the scan code of an extended key.
 constexpr int ExtendedKey(int scan_code) { return 256 + scan_code; }
 
+// The Alt code of a character typed with Alt (as ExtendedKey), or 0 for one the PC keyboard
+// has none for.
+int AltKey(std::uint8_t c);
+
+// Appends a key's PC bytes: a character as itself, an extended key as 0 and its scan code,
+// none for 0 or less (no key).
+void AppendKey(int key, std::deque<int>& bytes);
+
 // The bytes a terminal sends for a key (starting with ESC), and the key.
 struct KeySequence {
   std::string bytes;

@@ -1,7 +1,12 @@
 #include "platform/text_wrap.h"
 
+#include <algorithm>
+
 namespace veldor {
 namespace {
+
+constexpr std::string_view kTooSmall = "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků.";
+constexpr std::string_view kTooSmallPlain = "Okno terminalu je prilis male: VELDOR potrebuje 80 x 25 znaku.";
 
 bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -39,6 +44,17 @@ std::vector<std::string_view> WrapAtBlanks(std::string_view utf8, int width) {
     utf8.remove_prefix(at_blank ? blank + 1 : full);
   }
   return rows;
+}
+
+std::vector<PlacedRow> PlaceTooSmallMessage(int columns, int rows, bool plain) {
+  const std::vector<std::string_view> wrapped = WrapAtBlanks(plain ? kTooSmallPlain : kTooSmall, columns);
+  std::vector<PlacedRow> placed;
+  int row = std::max(0, (rows - static_cast<int>(wrapped.size())) / 2);
+  for (const std::string_view text : wrapped) {
+    if (row >= rows) break;
+    placed.push_back({row++, (columns - TextWidth(text)) / 2, text});
+  }
+  return placed;
 }
 
 }  // namespace veldor

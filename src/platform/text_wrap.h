@@ -1,5 +1,5 @@
-// Breaking a plain message into rows that fit a width, for the texts the terminal shows
-// outside the 80 × 25 screen (the message for a terminal too small for it).
+// Breaking a plain message into rows that fit a width, for the texts a host shows outside
+// the 80 × 25 screen: the message for a terminal or console too small for it.
 #pragma once
 
 #include <string_view>
@@ -13,5 +13,18 @@ int TextWidth(std::string_view utf8);
 // The text as rows of at most the width, broken at blanks; the blank at a break is left
 // out. A word longer than the width is cut where the row is full.
 std::vector<std::string_view> WrapAtBlanks(std::string_view utf8, int width);
+
+// A row of a message placed on a screen, 0-based.
+struct PlacedRow {
+  int row;
+  int column;
+  std::string_view text;
+  bool operator==(const PlacedRow&) const = default;
+};
+
+// The message shown instead of the screen while the host's screen is smaller than 80 × 25,
+// for a screen of the given size: broken at blanks, centred, only the rows that fit. Plain
+// letters for a screen without the Czech ones.
+std::vector<PlacedRow> PlaceTooSmallMessage(int columns, int rows, bool plain);
 
 }  // namespace veldor

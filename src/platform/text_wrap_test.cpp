@@ -6,6 +6,11 @@
 #include <vector>
 
 namespace veldor {
+
+void PrintTo(const PlacedRow& placed, std::ostream* out) {
+  *out << "{" << placed.row << ", " << placed.column << ", \"" << placed.text << "\"}";
+}
+
 namespace {
 
 TEST(TextWrapTest, BreaksAtBlanksCountingCharactersNotBytes) {
@@ -28,6 +33,25 @@ TEST(TextWrapTest, BreaksAtBlanksCountingCharactersNotBytes) {
     EXPECT_EQ(WrapAtBlanks(c.text, c.width), c.rows);
   }
   EXPECT_EQ(TextWidth("80 × 25 znaků"), 13);
+}
+
+TEST(TextWrapTest, TooSmallMessageIsCentredAndKeepsToTheScreen) {
+  struct Case {
+    int columns, rows;
+    bool plain;
+    std::vector<PlacedRow> placed;
+  };
+  const Case cases[] = {
+      {70, 5, false, {{2, 4, "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků."}}},
+      {40, 24, true, {{11, 1, "Okno terminalu je prilis male: VELDOR"}, {12, 8, "potrebuje 80 x 25 znaku."}}},
+      // Rows past the bottom are left out, never drawn off the screen.
+      {20, 2, false, {{0, 1, "Okno terminálu je"}, {1, 0, "příliš malé: VELDOR"}}},
+      {0, 10, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
+    EXPECT_EQ(PlaceTooSmallMessage(c.columns, c.rows, c.plain), c.placed);
+  }
 }
 
 }  // namespace

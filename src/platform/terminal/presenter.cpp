@@ -20,10 +20,6 @@
 namespace veldor {
 namespace {
 
-// The message for a terminal too small for the screen, and its plain form for a locale
-// without the Czech letters.
-constexpr std::string_view kTooSmall = "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků.";
-constexpr std::string_view kTooSmallPlain = "Okno terminalu je prilis male: VELDOR potrebuje 80 x 25 znaku.";
 constexpr int kCells = kScreenWidth * kScreenHeight;
 // Blanks in a row up to this many are written out: erasing them costs about as much, with
 // the cursor move after it.
@@ -133,11 +129,9 @@ void ShowTooSmall() {
   const CellStyle style = StyleOf(0x07, s.depth);
   wbkgdset(stdscr, ' ' | COLOR_PAIR(style.pair));
   werase(stdscr);
-  const std::vector<std::string_view> rows = WrapAtBlanks(s.utf8 ? kTooSmall : kTooSmallPlain, COLS);
-  int row = std::max(0, (LINES - static_cast<int>(rows.size())) / 2);
   wattr_set(stdscr, VideoAttributes(style), style.pair, nullptr);
-  for (const std::string_view text : rows) {
-    mvwaddnstr(stdscr, row++, (COLS - TextWidth(text)) / 2, text.data(), static_cast<int>(text.size()));
+  for (const PlacedRow& placed : PlaceTooSmallMessage(COLS, LINES, !s.utf8)) {
+    mvwaddnstr(stdscr, placed.row, placed.column, placed.text.data(), static_cast<int>(placed.text.size()));
   }
   SetCursorVisibility(0);
   wrefresh(stdscr);

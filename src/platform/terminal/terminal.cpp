@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
-#include <exception>
 
 #include "platform/backend.h"
 #include "platform/exit.h"
@@ -235,12 +234,7 @@ bool StartHost(std::string& error) {
   state.backend.StartKeys(utf8);
   SetBackend(&state.backend);
   SetExitCleanup(StopHost);
-  // An escaping exception still gives the terminal back before the program aborts.
-  static const std::terminate_handler previous = std::set_terminate([] {
-    RunExitCleanup();
-    if (previous) previous();
-    std::abort();
-  });
+  RunExitCleanupOnTerminate();
   return true;
 }
 

@@ -1,0 +1,41 @@
+# The Windows build (mingw-w64, see cmake/mingw-w64-x86_64.cmake): one static veldor.exe
+# that needs only the DLLs every Windows has, and the tests run under wine when the build
+# is a cross build.
+
+# Wide-character Win32 functions throughout, and no min/max macros over std::min/std::max.
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+if(MINGW)
+  # libstdc++, libgcc and winpthread linked in: no DLL of the compiler beside the program.
+  add_link_options(-static)
+  # GCC 12 at -O3 warns of an overlapping memcpy inside std::string's operator+ where there
+  # is none (a false positive of its own string code).
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict)
+  endif()
+endif()
+
+# The benchmarks and fuzz targets measure the terminal host: none for Windows.
+set(VELDOR_BENCH OFF)
+set(VELDOR_FUZZ OFF)
+
+if(CMAKE_CROSSCOMPILING)
+  # GoogleTest from its sources (Debian: googletest), built with the cross compiler, since
+  # Debian ships it compiled only for the build machine.
+  set(VELDOR_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+  if(VELDOR_TESTS AND EXISTS ${VELDOR_GOOGLETEST_SOURCE}/CMakeLists.txt)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    # It names its libraries GTest::gtest and GTest::gtest_main, as the installed ones.
+    add_subdirectory(${VELDOR_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    set(GTest_FOUND TRUE)
+  endif()
+
+  # Test programs run under wine, each in a wine prefix of its own, made for the run and
+  # removed after it.
+  find_program(VELDOR_WINE wine)
+  if(VELDOR_WINE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR sh ${CMAKE_CURRENT_LIST_DIR}/run_under_wine.sh ${VELDOR_WINE})
+  elseif(VELDOR_TESTS)
+    message(WARNING "wine not found (Debian: wine wine64): the tests are built but not run.")
+  endif()
+endif()

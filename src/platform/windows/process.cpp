@@ -1,0 +1,80 @@
+// The rest of what the Windows host gives the program: its own folder, starting an outside
+// program and text for a stream outside the screen, all with wide (UTF-16) strings, so that
+// a folder named in Czech (C:\Users\Jiří\Plocha\VELDOR 1.0) works.
+#include <windows.h>
+
+#include <io.h>
+
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+#include "platform/host.h"
+
+namespace veldor {
+namespace {
+
+std::wstring Widen(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+  return wide;
+}
+
+}  // namespace
+
+// The console shows every character of the code page in its own font.
+bool HostShowsCodePage() { return true; }
+
+// Where the running program's file lies, as Windows knows it; argv[0] where it does not say.
+std::filesystem::path ProgramDirectory(const char* argv0) {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return std::filesystem::path(argv0 ? argv0 : "").parent_path();
+    if (length < path.size()) {
+      path.resize(length);
+      return std::filesystem::path(path).parent_path();
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+StartResult StartProgram(const std::filesystem::path& path, const std::string& tail) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return StartResult::kFileNotFound;
+  // The program by its path, never searched for; the tail after it, as a command line has it.
+  std::wstring command_line = L"\"" + path.wstring() + L"\"";
+  if (!tail.empty()) command_line += L" " + Widen(tail);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  // The file is there: whatever keeps it from starting (no program, one for DOS, which
+  // 64-bit Windows cannot run, no memory) is a failure of its own, whatever error it names.
+  if (!CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    return StartResult::kOtherFailure;
+  }
+  WaitForSingleObject(process.hProcess, INFINITE);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return StartResult::kRan;
+}
+
+// A console shows the text as it is, in UTF-16; a file or pipe gets its UTF-8 bytes.
+void PrintText(std::FILE* stream, std::string_view utf8) {
+  std::fflush(stream);
+  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+    const std::wstring wide = Widen(utf8);
+    DWORD written = 0;
+    WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    return;
+  }
+  std::fwrite(utf8.data(), 1, utf8.size(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace veldor
