@@ -1,5 +1,6 @@
-# The tools that run during a cross build are built for the build machine, with its own
-# compiler, so that the build needs no emulator: the code page converter of the texts.
+# The tools that run during the Windows cross build are built for the build machine, with
+# its own compiler, so that the build needs no emulator: the code page converter of the
+# texts.
 find_program(VELDOR_BUILD_CXX NAMES c++ g++ clang++ REQUIRED)
 set(VELDOR_CP_CONVERT ${CMAKE_BINARY_DIR}/tools/cp_convert)
 add_custom_command(

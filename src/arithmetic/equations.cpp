@@ -41,7 +41,7 @@ Coefficients ReadThree() {
   return {ReadRealFrom(line), ReadRealFrom(line), ReadRealFrom(line)};  // read left to right
 }
 
-bool NoneZero(const Coefficients& c) { return std::ranges::all_of(c, IsNonZero); }
+bool NoneZero(const Coefficients& c) { return std::all_of(c.begin(), c.end(), IsNonZero); }
 
 // One check row: the left side u·x + v·y term by term and its sum, then at column 50
 // the right side.

@@ -66,15 +66,25 @@ TEST(RootSearchTest, AgreesWithSteppingOnEveryDegreeAndDecimals) {
   }
 }
 
+long double Power(long double base, int n) {
+  long double power = 1;
+  for (int i = 0; i < n; ++i) power *= base;
+  return power;
+}
+
 TEST(RootSearchTest, HugeValuesGiveTheNearestMultiple) {
   // Far beyond what stepping could reach: the multiple lies within one step of the root,
   // and a perfect power of a multiple is found exactly.
   for (int n = 3; n <= 6; ++n) {
     for (int d = 0; d <= 4; ++d) {
       for (const double x : {1e30, 1.7e38, 123456789.0e20, 9.99e37}) {
+        // Within one step of the root: (k - 1)^n <= x * 10^(d * n) <= (k + 1)^n, as products
+        // of long doubles, which are exact enough wherever long double is wider than double
+        // (powl may be no more than pow, as on wasm).
         const std::int64_t k = RootStepMultiple(x, n, d);
-        const long double root = std::pow(static_cast<long double>(x), 1.0L / n) * std::pow(10.0L, d);
-        EXPECT_LE(std::fabs(static_cast<long double>(k) - root), 1.0L) << x << " " << n << " " << d;
+        const long double scaled = x * Power(10.0L, d * n);
+        EXPECT_LE(Power(static_cast<long double>(k - 1), n), scaled) << x << " " << n << " " << d;
+        EXPECT_GE(Power(static_cast<long double>(k + 1), n), scaled) << x << " " << n << " " << d;
       }
     }
   }

@@ -1,10 +1,13 @@
 #include "dialog/number_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 #include <string>
 
@@ -34,16 +37,50 @@ struct Expansion {
   int power = 0;
 };
 
-Expansion ExpandTo12Digits(double magnitude) {
-  // What %.11e gives, d.ddddddddddde±xx, but independent of the locale.
+// Old C++ libraries (libc++ before 14, the browser build's) have no floating-point
+// to_chars and from_chars; there the C library's conversions stand in, which write and
+// read the locale's decimal point.
+
+// d.ddddddddddde±xx (the point as the locale has it where snprintf writes it).
+std::string ScientificText(double magnitude) {
   char buffer[64];
-  const std::to_chars_result r =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 11);
+#ifdef __cpp_lib_to_chars
+  return {buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 11).ptr};
+#else
+  const int n = std::snprintf(buffer, sizeof buffer, "%.11e", magnitude);
+  return {buffer, static_cast<std::size_t>(n)};
+#endif
+}
+
+// A plain decimal number read correctly rounded; nothing when it is beyond every double.
+std::optional<double> ReadDecimal(std::string_view digits) {
+  double value = 0;
+#ifdef __cpp_lib_to_chars
+  const std::from_chars_result r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (r.ec != std::errc{} || r.ptr != digits.data() + digits.size()) return std::nullopt;
+#else
+  std::string text(digits);
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) text.replace(point, 1, std::localeconv()->decimal_point);
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(text.c_str(), &end);
+  if (errno == ERANGE || end != text.c_str() + text.size()) return std::nullopt;
+#endif
+  return value;
+}
+
+Expansion ExpandTo12Digits(double magnitude) {
+  // What %.11e gives, independent of the locale: the digits around the point, then the
+  // power after the e.
+  const std::string text = ScientificText(magnitude);
+  const std::size_t e_at = text.find('e');
   Expansion e;
-  e.digits.push_back(buffer[0]);
-  e.digits.append(buffer + 2, 11);
-  std::from_chars(buffer + 15, r.ptr, e.power);
-  if (buffer[14] == '-') e.power = -e.power;
+  for (std::size_t i = 0; i < e_at; ++i) {
+    if (IsDigit(text[i])) e.digits.push_back(text[i]);
+  }
+  std::from_chars(text.data() + e_at + 2, text.data() + text.size(), e.power);
+  if (text[e_at + 1] == '-') e.power = -e.power;
   return e;
 }
 
@@ -122,14 +159,12 @@ std::optional<double> ParseRealNumber(std::string_view text) {
   const std::int64_t power = exponent - static_cast<std::int64_t>(std::min<std::size_t>(decimals, kExponentCap));
   if (power < -kPowerLimit || power > kPowerLimit) return std::nullopt;
   if (whole_digits == 0 && decimals == 0) return 0.0;  // a lone point, signed or not
-  // The text is now known to be a plain decimal number; from_chars reads it correctly
-  // rounded (0.1 is the double nearest to a tenth, as the pupil means it) and
-  // independent of the locale. It takes no "+" and, for a value beyond every double,
-  // reports out of range.
-  const std::string_view digits = text.substr(text[0] == '+' ? 1 : 0);
-  double value = 0;
-  const std::from_chars_result r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (r.ec != std::errc{} || r.ptr != digits.data() + digits.size()) return std::nullopt;
+  // The text is now known to be a plain decimal number, read correctly rounded (0.1 is
+  // the double nearest to a tenth, as the pupil means it) and independent of the locale,
+  // without its "+".
+  const std::optional<double> read = ReadDecimal(text.substr(text[0] == '+' ? 1 : 0));
+  if (!read) return std::nullopt;
+  const double value = *read;
   if (!(std::fabs(value) <= kRealMax)) return std::nullopt;
   if (std::fabs(value) < kRealMin) return 0.0;  // too small for a Real: 0, as in arithmetic
   return value;

@@ -1,5 +1,6 @@
 // Ending the program from anywhere: the terminal is given back first, then the process ends
-// with the exit code. Tests replace the handler so that an ending becomes an exception.
+// with the exit code. Tests replace the handler so that an ending becomes an exception, and the
+// web host so that the program stops in its page, which keeps the last picture.
 #pragma once
 
 #include <functional>

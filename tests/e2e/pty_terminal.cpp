@@ -298,16 +298,10 @@ CellColours PtyTerminal::Colours(int column, int row) const {
   return {ColourIndex(cell.fg, true), ColourIndex(cell.bg, false)};
 }
 
-int PtyTerminal::CursorColumn() const {
+std::pair<int, int> PtyTerminal::CursorPosition() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
-  return position.col + 1;
-}
-
-int PtyTerminal::CursorRow() const {
-  VTermPos position{};
-  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
-  return position.row + 1;
+  return {position.col + 1, position.row + 1};
 }
 
 bool PtyTerminal::Blinks(int column, int row) const {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <vterm.h>
@@ -77,9 +78,8 @@ class PtyTerminal {
   bool AltScreen() const { return alt_screen_; }
   bool EverUsedAltScreen() const { return ever_alt_screen_; }
   bool CursorVisible() const { return cursor_visible_; }
-  // Where the cursor stands, 1-based.
-  int CursorColumn() const;
-  int CursorRow() const;
+  // Where the cursor stands: 1-based column and row.
+  std::pair<int, int> CursorPosition() const;
   bool TerminalModesRestored() const;
 
   // Bytes the program has written to the terminal, and bells it rang.

@@ -3,11 +3,10 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
+#include "platform/palette.h"
+
 namespace veldor {
 namespace {
-
-constexpr int kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // How light each PC colour looks, for monochrome: which of text and background is the
 // lighter one decides whether the cell is shown reversed.
@@ -29,7 +28,8 @@ ColourDepth ChooseColourDepth(int colours, int pairs) {
   return ColourDepth::kNone;
 }
 
-int CursesColour(int pc_colour) { return kPcToCurses[pc_colour & 7]; }
+// Curses numbers its eight colours in the ANSI order.
+int CursesColour(int pc_colour) { return PaletteIndex(pc_colour & 7); }
 
 CellStyle StyleOf(std::uint8_t attr, ColourDepth depth) {
   const int fg = attr & 0x0F;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace veldor::e2e {
 namespace {
@@ -25,7 +26,8 @@ std::string Text(const PcScreen& screen) {
 
 PcScreen ReadPcScreen(const PtyTerminal& terminal) {
   const bool visible = terminal.CursorVisible();
-  PcScreen screen{{}, visible, visible ? terminal.CursorColumn() : 0, visible ? terminal.CursorRow() : 0};
+  const auto [column, row] = visible ? terminal.CursorPosition() : std::pair{0, 0};
+  PcScreen screen{{}, visible, column, row};
   screen.cells.reserve(kColumns * kRows);
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {

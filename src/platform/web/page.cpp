@@ -1,0 +1,44 @@
+#include "platform/web/page.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+namespace veldor {
+namespace {
+
+EM_JS(void, JsWrite, (const char* text, int length), {
+  Module.veldorPage.write(UTF8ToString(text, length));
+});
+
+EM_ASYNC_JS(char*, JsNextInput, (), {
+  const piece = await Module.veldorPage.nextInput();
+  return allocateUTF8(String(piece));
+});
+
+EM_JS(void, JsToneOn, (int frequency), { Module.veldorPage.toneOn(frequency); });
+EM_JS(void, JsToneOff, (), { Module.veldorPage.toneOff(); });
+EM_JS(void, JsExited, (int code), { Module.veldorPage.exited(code); });
+EM_ASYNC_JS(void, JsWaitForever, (), { await new Promise(() => {}); });
+
+}  // namespace
+
+void PageWrite(std::string_view text) { JsWrite(text.data(), static_cast<int>(text.size())); }
+
+std::string PageNextInput() {
+  char* piece = JsNextInput();
+  std::string text(piece);
+  std::free(piece);
+  return text;
+}
+
+void PageToneOn(int frequency) { JsToneOn(frequency); }
+void PageToneOff() { JsToneOff(); }
+void PageExited(int code) { JsExited(code); }
+
+void PageWaitForever() {
+  JsWaitForever();
+  std::abort();  // never resumed
+}
+
+}  // namespace veldor

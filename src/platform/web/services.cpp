@@ -1,0 +1,25 @@
+// What the page offers beyond the screen and the keys: the texts lie in the program's own
+// file system, nothing outside can be started, and text for a stream goes to the console.
+#include <cstdio>
+
+#include "platform/host.h"
+
+namespace veldor {
+
+// xterm.js draws every character of the code page.
+bool HostShowsCodePage() { return true; }
+
+// The texts are embedded in the folder the program starts in.
+std::filesystem::path ProgramDirectory(const char* /*argv0*/) { return "/"; }
+
+StartResult StartProgram(const std::filesystem::path& /*path*/, const std::string& /*tail*/) {
+  return StartResult::kFileNotFound;
+}
+
+// The console shows UTF-8 as it is.
+void PrintText(std::FILE* stream, std::string_view utf8) {
+  std::fwrite(utf8.data(), 1, utf8.size(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace veldor

@@ -1,0 +1,121 @@
+// The keyboard and the key bar: which keys the page keeps from the browser, and the taps on
+// the splash screen's bottom row that stand for keys on a device without a keyboard.
+'use strict';
+
+// Keys the program reads that a browser would otherwise use for itself: moving the focus,
+// scrolling, going back, help, the menu bar. In screen-reader mode xterm.js lets these
+// through to the page so that the screen reader can follow the text area; the page keeps
+// them. F11 and F12 stay the browser's (full screen, developer tools).
+const PROGRAM_KEYS = new Set([
+  'Tab', 'Escape', 'Enter', 'Backspace',
+  'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
+  'PageUp', 'PageDown', 'Home', 'End',
+  'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10',
+]);
+
+function keepProgramKeys(term) {
+  term.attachCustomKeyEventHandler((event) => {
+    if (event.type === 'keydown' && PROGRAM_KEYS.has(event.key) && !event.metaKey) {
+      event.preventDefault();
+    }
+    return true;
+  });
+}
+
+// Text that arrives with no key pressed: a character picker, dictation, some on-screen
+// keyboards. In screen-reader mode xterm.js leaves such input to the text area; the page
+// types it. Input while a key is down is xterm.js's own (it has sent it from the key, or
+// from the text area's change when the key is the IME's 229).
+function typeTextWithoutKeys(term, send) {
+  const down = new Set();
+  term.textarea.addEventListener('keydown', (event) => down.add(event.code), true);
+  term.textarea.addEventListener('keyup', (event) => down.delete(event.code), true);
+  term.textarea.addEventListener('blur', () => down.clear());
+  term.textarea.addEventListener('input', (event) => {
+    if (down.size > 0 || event.isComposing || event.inputType !== 'insertText' || !event.data) return;
+    send(event.data);
+  });
+}
+
+// The labels of the key line on row 25 and what a tap on each sends, as xterm.js's onData
+// would give the key. POHYB <ŠIPKY> is two buttons in one: its upper half Up, its lower
+// half Down.
+const KEY_BAR_ROW = SCREEN_ROWS - 1;
+const KEY_BAR = [
+  { label: 'KONEC <ESC>', upper: '\x1b', lower: '\x1b' },
+  { label: 'HLAVNÍ MENU <TAB>', upper: '\t', lower: '\t' },
+  { label: 'POHYB <ŠIPKY>', upper: '\x1b[A', lower: '\x1b[B' },
+  { label: 'POTVRDIT <ENTER>', upper: '\r', lower: '\r' },
+];
+
+// The cell under a point of the page, with where in the cell's height it lies (0 top, 1
+// bottom); null outside the screen.
+function cellAt(term, clientX, clientY) {
+  const box = screenBox(term);
+  const x = (clientX - box.left) / (box.width / term.cols);
+  const y = (clientY - box.top) / (box.height / term.rows);
+  if (x < 0 || y < 0 || x >= term.cols || y >= term.rows) return null;
+  return { column: Math.floor(x), row: Math.floor(y), height: y - Math.floor(y) };
+}
+
+// The text of a screen row, one string position per column.
+function rowText(term, row) {
+  const line = term.buffer.active.getLine(row);
+  if (!line) return '';
+  let text = '';
+  for (let x = 0; x < term.cols; x++) {
+    text += line.getCell(x)?.getChars() || ' ';
+  }
+  return text;
+}
+
+// What a tap on a cell sends: the key of the key-bar label under it as the screen shows it
+// now (the bar is drawn by the program and may be covered or gone), or null.
+function keyBarKey(term, cell) {
+  if (cell.row !== KEY_BAR_ROW) return null;
+  const text = rowText(term, KEY_BAR_ROW);
+  for (const key of KEY_BAR) {
+    for (let at = text.indexOf(key.label); at >= 0; at = text.indexOf(key.label, at + 1)) {
+      if (cell.column >= at && cell.column < at + key.label.length) {
+        return cell.height < 0.5 ? key.upper : key.lower;
+      }
+    }
+  }
+  return null;
+}
+
+// Taps and clicks. A tap on a key-bar label sends its key and leaves the focus alone; a tap
+// or click anywhere else but on the controls gives the terminal the focus, which on a touch
+// device opens the on-screen keyboard (a second tap opens it again once it was put away).
+function listenForTaps(term, holder, controls, send) {
+  const barTaps = new Set();
+  holder.addEventListener('pointerdown', (event) => {
+    if (!event.isPrimary || event.button > 0) return;
+    const cell = cellAt(term, event.clientX, event.clientY);
+    const key = cell && keyBarKey(term, cell);
+    if (key === null) return;
+    // Keeps xterm.js from taking the press as the start of a selection or a focus.
+    event.preventDefault();
+    event.stopPropagation();
+    barTaps.add(event.pointerId);
+    send(key);
+    if (event.pointerType === 'mouse') term.focus();
+  }, true);
+  document.addEventListener('pointerup', (event) => {
+    if (barTaps.delete(event.pointerId) || !event.isPrimary || event.button > 0) return;
+    if (controls.contains(event.target)) return;
+    if (event.pointerType !== 'mouse' && document.activeElement === term.textarea) {
+      term.textarea.blur();
+    }
+    term.focus();
+  });
+  document.addEventListener('pointercancel', (event) => barTaps.delete(event.pointerId));
+}
+
+// The on-screen keyboard the terminal's text area asks for: the full one, since answers
+// are letters as well as numbers (d, s, o, "23 cm dm"), negative numbers need the minus and
+// some phones' number pads have no Enter; its number row is one tap away.
+function chooseOnScreenKeyboard(term) {
+  term.textarea.setAttribute('inputmode', 'text');
+  term.textarea.setAttribute('enterkeyhint', 'enter');
+}

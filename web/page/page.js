@@ -1,0 +1,106 @@
+// The page: starts the program on the screen and gives it the host's hooks (the screen, the
+// keyboard, the speaker, the end), and wires up the controls below the screen.
+'use strict';
+
+// Pieces of input in the order they came, for the program's next read. Pieces that come
+// while the program is busy wait here; a read while none is there waits for the next one.
+function createInputQueue() {
+  const pieces = [];
+  let waiting = null;
+  return {
+    push(piece) {
+      if (waiting === null) {
+        pieces.push(piece);
+        return;
+      }
+      const resolve = waiting;
+      waiting = null;
+      resolve(piece);
+    },
+    next() {
+      if (pieces.length > 0) return Promise.resolve(pieces.shift());
+      return new Promise((resolve) => { waiting = resolve; });
+    },
+  };
+}
+
+(function startPage() {
+  const holder = document.getElementById('screen');
+  const controls = document.getElementById('controls');
+  const restartButton = document.getElementById('restart');
+  const printout = document.createElement('img');
+  printout.id = 'printout';
+  printout.alt = 'Obrazovka programu VELDOR';
+  holder.append(printout);
+
+  const term = createScreen(holder);
+  const speaker = createSpeaker();
+  keepProgramKeys(term);
+  chooseOnScreenKeyboard(term);
+
+  // The running program; a restarted one gets a new run, and whatever an earlier run still
+  // does no longer reaches the screen.
+  let run = null;
+  const send = (piece) => { if (run !== null) run.input.push(piece); };
+  term.onData(send);
+  typeTextWithoutKeys(term, send);
+  listenForTaps(term, holder, controls, send);
+
+  const veldor = { term, exitCode: null, restart };
+  window.veldor = veldor;
+
+  function start() {
+    const thisRun = { input: createInputQueue() };
+    run = thisRun;
+    const current = () => run === thisRun;
+    const hooks = {
+      write(text) { if (current()) term.write(text); },
+      nextInput() { return thisRun.input.next(); },
+      toneOn(frequency) { if (current()) speaker.on(frequency); },
+      toneOff() { if (current()) speaker.off(); },
+      exited(code) {
+        if (!current()) return;
+        speaker.off();
+        veldor.exitCode = code;
+        restartButton.hidden = false;
+        // Enter or a tap starts it again; the keys have nothing else to do now.
+        restartButton.focus();
+      },
+    };
+    createVeldor({
+      veldorPage: hooks,
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+    }).catch((error) => console.error('VELDOR se nepodařilo spustit:', error));
+  }
+
+  function restart() {
+    speaker.off();
+    restartButton.hidden = true;
+    veldor.exitCode = null;
+    term.reset();
+    start();
+    term.focus();
+  }
+
+  document.getElementById('save').addEventListener('click', () => {
+    saveScreenPicture(term);
+    term.focus();
+  });
+  let printing = false;
+  document.getElementById('print').addEventListener('click', () => {
+    printing = true;
+    printScreen(term, printout).finally(() => {
+      printing = false;
+      term.focus();
+    });
+  });
+  restartButton.addEventListener('click', restart);
+  // A print from the browser's own menu gets the screen as it stands too.
+  window.addEventListener('beforeprint', () => {
+    if (!printing) preparePrintout(term, printout).catch(() => {});
+  });
+
+  start();
+  term.focus();
+})();

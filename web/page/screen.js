@@ -1,0 +1,120 @@
+// The program's 80 x 25 text screen: an xterm.js terminal with the PC's sixteen colours,
+// scaled to the window while its cells keep the font's shape.
+'use strict';
+
+const SCREEN_COLUMNS = 80;
+const SCREEN_ROWS = 25;
+
+// Monospaced fonts with the box-drawing, shade and Czech letters, as found on Linux,
+// ChromeOS, Android, Apple systems and Windows; the saved picture uses the same list.
+const SCREEN_FONT = '"DejaVu Sans Mono", "Cousine", "Noto Sans Mono", "Liberation Mono", ' +
+  'Menlo, Consolas, "Courier New", monospace';
+
+// The PC text colours at the palette indices the host writes (ESC[38;5;Nm): the terminal's
+// ANSI order, 0 black, 1 red, 2 green, 3 brown, 4 blue ... 8-15 the bright ones.
+const SCREEN_PALETTE = [
+  '#000000', // 0 black
+  '#AA0000', // 1 red
+  '#00AA00', // 2 green
+  '#AA5500', // 3 brown
+  '#0000AA', // 4 blue
+  '#AA00AA', // 5 magenta
+  '#00AAAA', // 6 cyan
+  '#AAAAAA', // 7 light grey
+  '#555555', // 8 dark grey
+  '#FF5555', // 9 light red
+  '#55FF55', // 10 light green
+  '#FFFF55', // 11 yellow
+  '#5555FF', // 12 light blue
+  '#FF55FF', // 13 light magenta
+  '#55FFFF', // 14 light cyan
+  '#FFFFFF', // 15 white
+];
+
+const SCREEN_THEME = {
+  background: SCREEN_PALETTE[0],
+  foreground: SCREEN_PALETTE[7],
+  cursor: SCREEN_PALETTE[15],
+  cursorAccent: SCREEN_PALETTE[0],
+  black: SCREEN_PALETTE[0],
+  red: SCREEN_PALETTE[1],
+  green: SCREEN_PALETTE[2],
+  yellow: SCREEN_PALETTE[3],
+  blue: SCREEN_PALETTE[4],
+  magenta: SCREEN_PALETTE[5],
+  cyan: SCREEN_PALETTE[6],
+  white: SCREEN_PALETTE[7],
+  brightBlack: SCREEN_PALETTE[8],
+  brightRed: SCREEN_PALETTE[9],
+  brightGreen: SCREEN_PALETTE[10],
+  brightYellow: SCREEN_PALETTE[11],
+  brightBlue: SCREEN_PALETTE[12],
+  brightMagenta: SCREEN_PALETTE[13],
+  brightCyan: SCREEN_PALETTE[14],
+  brightWhite: SCREEN_PALETTE[15],
+};
+
+// The font sizes the screen may take: below the smallest nothing is legible, and steps of a
+// quarter pixel let the screen fill the window closely.
+const SCREEN_FONT_MIN = 4;
+const SCREEN_FONT_STEP = 0.25;
+
+function createScreen(holder) {
+  const term = new Terminal({
+    cols: SCREEN_COLUMNS,
+    rows: SCREEN_ROWS,
+    scrollback: 0,
+    screenReaderMode: true,
+    customGlyphs: true,
+    fontFamily: SCREEN_FONT,
+    fontSize: 16,
+    lineHeight: 1,
+    letterSpacing: 0,
+    theme: SCREEN_THEME,
+    // The PC's cursor until the program says otherwise: a blinking underline, the same
+    // whether or not the page has the focus.
+    cursorStyle: 'underline',
+    cursorInactiveStyle: 'underline',
+    cursorBlink: true,
+    drawBoldTextInBrightColors: false,
+    minimumContrastRatio: 1,
+    // The program's own colours stay as they are; a right click shows the browser's menu.
+    rightClickSelectsWord: false,
+  });
+  term.open(holder);
+  fitScreen(term, holder);
+  let pending = 0;
+  const refit = () => {
+    cancelAnimationFrame(pending);
+    pending = requestAnimationFrame(() => fitScreen(term, holder));
+  };
+  window.addEventListener('resize', refit);
+  // A web font taking over from a fallback changes the cells' shape.
+  document.fonts?.ready.then(refit);
+  return term;
+}
+
+// The drawn screen's box in the page, for hit tests and for fitting.
+function screenBox(term) {
+  return term.element.querySelector('.xterm-screen').getBoundingClientRect();
+}
+
+// Chooses the largest font size whose 80 x 25 cells fit the holder. The cell's shape is the
+// font's, so one size measured gives the scale, and a step or two down corrects the rounding
+// the renderer applies to cell sizes.
+function fitScreen(term, holder) {
+  const room = holder.getBoundingClientRect();
+  if (room.width <= 0 || room.height <= 0) return;
+  const measured = screenBox(term);
+  if (measured.width <= 0 || measured.height <= 0) return;
+  const scale = Math.min(room.width / measured.width, room.height / measured.height);
+  let size = Math.floor(term.options.fontSize * scale / SCREEN_FONT_STEP) * SCREEN_FONT_STEP;
+  size = Math.max(size, SCREEN_FONT_MIN);
+  for (;;) {
+    if (term.options.fontSize !== size) term.options.fontSize = size;
+    const box = screenBox(term);
+    const fits = box.width <= room.width && box.height <= room.height;
+    if (fits || size <= SCREEN_FONT_MIN) return;
+    size -= SCREEN_FONT_STEP;
+  }
+}
