@@ -8,10 +8,13 @@
 // terminal program in ways outside the program, so those are not compared:
 // - it writes the same sequences whatever TERM says, and has no alternate screen: what
 //   the program leaves on its console stays in the terminal after the end;
-// - it starts slowly (its server, its console, the program's libraries): about a second
-//   to the first screen, longer in a prefix just made;
-// - a lone Esc reaches the program only when no byte follows it in the same read, as in
-//   any terminal program, so the keys after an Esc wait for its effect.
+// - it starts slowly (its server, its console, the program's libraries): about 0.2 s to
+//   the first screen with the prefix's server running, a second when the server starts too;
+// - it blanks the console row by row (erase to the end of each line) several times before
+//   the first picture, and shows the cursor for a moment after each update, at the
+//   console's cursor, before the program's hidden cursor hides it again;
+// - a lone Esc is told from the start of a key's sequence by the pause after it, so the
+//   keys after an Esc wait for its effect.
 #include <gtest/gtest.h>
 
 #include <chrono>
