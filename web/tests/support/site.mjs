@@ -4,9 +4,10 @@ import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
-export const sourceRoot = path.resolve(import.meta.dirname, '../../..');
+// From the module's URL: Debian 12's Node.js 18 has no import.meta.dirname.
+export const sourceRoot = fileURLToPath(new URL('../../..', import.meta.url));
 export const webBuild = process.env.VELDOR_WEB_BUILD ?? path.join(sourceRoot, 'build-web');
 export const siteDirectory = path.join(webBuild, 'site');
 export const singleFile = path.join(webBuild, 'veldor.html');
