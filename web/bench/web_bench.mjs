@@ -32,7 +32,8 @@ function printSizes() {
   console.log(`  the whole site          ${kB(total.raw).padStart(10)} ${kB(total.gzipped).padStart(10)}   (goal: under 400 KB gzipped)`);
   const single = sizeOf(singleFile);
   console.log(`  veldor.html             ${kB(single.raw).padStart(10)} ${kB(single.gzipped).padStart(10)}`);
-  // The texts travel inside veldor.js (emscripten embeds them in its glue); their size as the terminal build has them beside it.
+  // The texts travel inside veldor.js (emscripten embeds them in its glue); their size as
+  // the terminal build has them beside it.
   const texts = ['TABULKA', 'FYZIKA', 'EULA', 'END'].map((name) => path.join(sourceRoot, 'build', name)).filter(existsSync);
   const data = texts.reduce((sum, file) => ({ raw: sum.raw + sizeOf(file).raw, gzipped: sum.gzipped + sizeOf(file).gzipped }), { raw: 0, gzipped: 0 });
   console.log(`  data (inside veldor.js)${kB(data.raw).padStart(10)} ${kB(data.gzipped).padStart(10)}   (${texts.length} texts)`);
