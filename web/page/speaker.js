@@ -15,6 +15,9 @@ function createSpeaker() {
   function wake() {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
+    // Not every key counts as the user's permission (Esc does not): asking before it has
+    // been given only earns a warning in the console.
+    if (navigator.userActivation && !navigator.userActivation.isActive) return;
     if (context === null) {
       context = new Context();
       volume = context.createGain();
