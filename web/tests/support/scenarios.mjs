@@ -226,6 +226,18 @@ export function definePageTests(targetName, target) {
       });
     }
 
+    // What is pasted reaches the program as typed keys: the terminal gets the same text typed.
+    test('a paste is typed as keys', async (t) => {
+      const { page } = await open(t);
+      const paste = (page) =>
+        page.evaluate(() => {
+          const clipboardData = new DataTransfer();
+          clipboardData.setData('text/plain', '23 cm dm');
+          window.veldor.term.textarea.dispatchEvent(new ClipboardEvent('paste', { clipboardData, bubbles: true, cancelable: true }));
+        });
+      await expectSteps(page, [toMenu.prevodyJednotek + '{Enter}', { name: 'a paste', keys: '23 cm dm', type: paste }, '\n']);
+    });
+
     test('the saved picture', async (t) => {
       const { page } = await open(t);
       let download;
