@@ -8,21 +8,21 @@ namespace {
 constexpr std::string_view kProgramName = "VELDOR - školní pomůcka z matematiky a fyziky";
 
 constexpr std::string_view kHelpBody =
-    "A school aid for pupils of 11 to 15: it solves exercises of mathematics and physics\n"
-    "and shows the working the way pupils learn it by hand. Full screen, in Czech, for a\n"
-    "colour terminal of at least 80 x 25 characters.\n"
+    "A school aid for pupils of 11 to 15: it solves exercises of mathematics and\n"
+    "physics and shows the working the way pupils learn it by hand. Full screen, in\n"
+    "Czech, for a colour terminal of at least 80 x 25 characters.\n"
     "\n"
     "Usage: veldor [--help | --version]\n"
     "\n"
     "  --help     show this text and end\n"
     "  --version  show the version and end\n"
     "\n"
-    "Keys: the arrows move the menu bar, Enter opens an entry, Tab returns to the main\n"
-    "menu, Esc ends the program, Ctrl-C ends it at once.\n"
+    "Keys: the arrows move the menu bar, Enter opens an entry, Tab returns to the\n"
+    "main menu, Esc ends the program, Ctrl-C ends it at once.\n"
     "\n"
-    "The texts TABULKA, FYZIKA, EULA, END and the font driver vgacs.com are looked for in\n"
-    "the current directory, then in the program's directory, then in ../share/veldor from\n"
-    "there. See veldor(1).\n";
+    "The texts TABULKA, FYZIKA, EULA, END and the font driver vgacs.com are looked\n"
+    "for in the current directory, then in the program's directory, then in\n"
+    "../share/veldor from there. See veldor(1).\n";
 
 }  // namespace
 

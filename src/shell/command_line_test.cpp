@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/code_page.h"
@@ -40,6 +41,22 @@ TEST(CommandLineTest, TextsNameTheProgramAndItsVersion) {
   EXPECT_NE(HelpText().find("Usage: veldor [--help | --version]"), std::string::npos);
   EXPECT_EQ(HelpText().back(), '\n');
   EXPECT_EQ(VersionText().back(), '\n');
+}
+
+// An 80-column console (a terminal, the Windows console) shows every line unwrapped.
+TEST(CommandLineTest, EveryLineOfTheTextsFitsAnEightyColumnConsole) {
+  for (const std::string& text : {HelpText(), VersionText()}) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t end = text.find('\n', start);
+      const std::string line = text.substr(start, end - start);
+      // Characters, not bytes: a UTF-8 continuation byte starts none.
+      const auto characters = std::count_if(line.begin(), line.end(),
+                                            [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+      EXPECT_LE(characters, 79) << line;
+      start = end + 1;
+    }
+  }
 }
 
 TEST(CommandLineTest, PlainTextDropsTheAccentsAndKeepsTheLines) {
