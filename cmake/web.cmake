@@ -1,5 +1,6 @@
 # The browser build (emcmake cmake): the program as WebAssembly for a web page, the
-# in-process tests built the same way and run under node, the site (build-web/site) and
+# in-process tests built the same way and run under node (GoogleTest from its sources:
+# cmake/googletest_from_source.cmake), the site (build-web/site) and
 # the one self-contained page (build-web/veldor.html). Included by every build; it acts
 # only under emscripten.
 if(NOT EMSCRIPTEN)
@@ -31,15 +32,6 @@ endif()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
-# GoogleTest from the sources Debian ships with libgtest-dev, built with the same flags;
-# find_package(GTest) then finds these targets (cmake/web/GTestConfig.cmake).
-set(VELDOR_GTEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources, for the tests under node")
-if(EXISTS ${VELDOR_GTEST_SOURCES}/CMakeLists.txt)
-  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  add_subdirectory(${VELDOR_GTEST_SOURCES} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-  set(GTest_DIR ${CMAKE_CURRENT_LIST_DIR}/web CACHE PATH "GoogleTest built from its sources" FORCE)
-endif()
 # The benchmarks measure the terminal host.
 set(VELDOR_BENCH OFF)
 
@@ -57,8 +49,8 @@ endif()
 
 # The program's link: a module the page creates with createVeldor(), Asyncify so that a
 # key read waits for the page's next input without blocking the browser, the texts inside
-# the wasm in the folder the program looks in first. A key read deep in the menus keeps a
-# few kilobytes of wasm locals while it waits.
+# the module (emscripten puts them in its script) in the folder the program looks in
+# first. A key read deep in the menus keeps a few kilobytes of wasm locals while it waits.
 function(veldor_web_program target)
   set(texts)
   foreach(text ${VELDOR_TEXTS})

@@ -19,17 +19,6 @@ set(VELDOR_BENCH OFF)
 set(VELDOR_FUZZ OFF)
 
 if(CMAKE_CROSSCOMPILING)
-  # GoogleTest from its sources (Debian: googletest), built with the cross compiler, since
-  # Debian ships it compiled only for the build machine.
-  set(VELDOR_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
-  if(VELDOR_TESTS AND EXISTS ${VELDOR_GOOGLETEST_SOURCE}/CMakeLists.txt)
-    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-    # It names its libraries GTest::gtest and GTest::gtest_main, as the installed ones.
-    add_subdirectory(${VELDOR_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-    set(GTest_FOUND TRUE)
-  endif()
-
   # Test programs run under wine, each in a wine prefix of its own, made for the run and
   # removed after it.
   find_program(VELDOR_WINE wine)
