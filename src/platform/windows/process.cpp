@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <string>
-#include <system_error>
 
 #include "platform/host.h"
 
@@ -42,8 +41,9 @@ std::filesystem::path ProgramDirectory(const char* argv0) {
 }
 
 StartResult StartProgram(const std::filesystem::path& path, const std::string& tail) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return StartResult::kFileNotFound;
+  // Whatever Windows cannot find or look at (no such file or folder, a folder it may not
+  // read) is not there for the program.
+  if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return StartResult::kFileNotFound;
   // The program by its path, never searched for; the tail after it, as a command line has it.
   std::wstring command_line = L"\"" + path.wstring() + L"\"";
   if (!tail.empty()) command_line += L" " + Widen(tail);
