@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/open_file.h"
+
 namespace veldor {
 namespace {
 
@@ -8,9 +10,12 @@ std::filesystem::path& ProgramDirectoryPath() {
   return directory;
 }
 
-// Opening is the one test of "can be read" that every host's file system answers alike
-// (a path of std::filesystem also reaches folders named in any script on Windows).
-bool Readable(const std::filesystem::path& path) { return std::ifstream(path, std::ios::binary).is_open(); }
+// Opening is the one test of "can be read" that every host's file system answers alike.
+bool Readable(const std::filesystem::path& path) {
+  std::FILE* file = OpenFile(path);
+  if (file) std::fclose(file);
+  return file != nullptr;
+}
 
 constexpr std::size_t kMaxLine = 255;
 constexpr int kCtrlZ = 26;
@@ -33,22 +38,22 @@ bool TextFile::Open(const std::string& name) {
   Close();
   const std::optional<std::filesystem::path> path = FindDataFile(name);
   if (!path) return false;
-  file_.open(*path, std::ios::binary);
-  return file_.is_open();
+  file_ = OpenFile(*path);
+  return file_ != nullptr;
 }
 
 std::string TextFile::ReadLine() {
   std::string line;
-  if (!file_.is_open() || ended_) return line;
+  if (!file_ || ended_) return line;
   for (;;) {
-    const int c = file_.get();
-    if (c == std::ifstream::traits_type::eof() || c == kCtrlZ) {  // Ctrl-Z ends the text
+    const int c = std::getc(file_);
+    if (c == EOF || c == kCtrlZ) {  // Ctrl-Z ends the text
       ended_ = true;
       break;
     }
     if (c == '\n') break;
     if (c == '\r') {
-      if (file_.peek() == '\n') file_.get();
+      if (const int next = std::getc(file_); next != '\n' && next != EOF) std::ungetc(next, file_);
       break;
     }
     if (line.size() < kMaxLine) line += static_cast<char>(c);
@@ -57,8 +62,8 @@ std::string TextFile::ReadLine() {
 }
 
 void TextFile::Close() {
-  file_.close();
-  file_.clear();
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
   ended_ = false;
 }
 

@@ -4,8 +4,8 @@
 // Nothing is ever written.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -22,13 +22,18 @@ std::optional<std::filesystem::path> FindDataFile(const std::string& name);
 // end every line reads empty.
 class TextFile {
  public:
+  TextFile() = default;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  ~TextFile() { Close(); }
+
   // Opens the named file (FindDataFile); false when it is missing or cannot be read.
   bool Open(const std::string& name);
   std::string ReadLine();
   void Close();
 
  private:
-  std::ifstream file_;
+  std::FILE* file_ = nullptr;
   bool ended_ = false;
 };
 
