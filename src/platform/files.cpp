@@ -5,13 +5,17 @@
 namespace veldor {
 namespace {
 
-std::filesystem::path& ProgramDirectoryPath() {
-  static std::filesystem::path directory;
+std::string& ProgramDirectoryPath() {
+  static std::string directory;
   return directory;
 }
 
+std::string Join(const std::string& directory, const std::string& name) {
+  return directory.ends_with('/') ? directory + name : directory + '/' + name;
+}
+
 // Opening is the one test of "can be read" that every host's file system answers alike.
-bool Readable(const std::filesystem::path& path) {
+bool Readable(const std::string& path) {
   std::FILE* file = OpenFile(path);
   if (file) std::fclose(file);
   return file != nullptr;
@@ -22,21 +26,21 @@ constexpr int kCtrlZ = 26;
 
 }  // namespace
 
-void SetProgramDirectory(const std::filesystem::path& directory) { ProgramDirectoryPath() = directory; }
+void SetProgramDirectory(const std::string& directory) { ProgramDirectoryPath() = directory; }
 
-std::optional<std::filesystem::path> FindDataFile(const std::string& name) {
-  if (const std::filesystem::path here = std::filesystem::path(".") / name; Readable(here)) return here;
-  const std::filesystem::path& dir = ProgramDirectoryPath();
+std::optional<std::string> FindDataFile(const std::string& name) {
+  if (std::string here = Join(".", name); Readable(here)) return here;
+  const std::string& dir = ProgramDirectoryPath();
   if (!dir.empty()) {
-    if (const std::filesystem::path beside = dir / name; Readable(beside)) return beside;
-    if (const std::filesystem::path shared = dir / ".." / "share" / "veldor" / name; Readable(shared)) return shared;
+    if (std::string beside = Join(dir, name); Readable(beside)) return beside;
+    if (std::string shared = Join(dir, "../share/veldor/" + name); Readable(shared)) return shared;
   }
   return std::nullopt;
 }
 
 bool TextFile::Open(const std::string& name) {
   Close();
-  const std::optional<std::filesystem::path> path = FindDataFile(name);
+  const std::optional<std::string> path = FindDataFile(name);
   if (!path) return false;
   file_ = OpenFile(*path);
   return file_ != nullptr;

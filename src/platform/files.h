@@ -5,17 +5,17 @@
 #pragma once
 
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 namespace veldor {
 
-// Tells the lookup where the program lies (the host's ProgramDirectory).
-void SetProgramDirectory(const std::filesystem::path& directory);
+// Tells the lookup where the program lies (the host's ProgramDirectory; empty for nowhere).
+void SetProgramDirectory(const std::string& directory);
 
-// The path of the named file, or nothing when it is in none of the places.
-std::optional<std::filesystem::path> FindDataFile(const std::string& name);
+// The path of the named file (UTF-8, its parts joined with '/', which every host's file
+// system takes), or nothing when it is in none of the places.
+std::optional<std::string> FindDataFile(const std::string& name);
 
 // A text file read line by line: lines end with CR LF (or LF alone); a Ctrl-Z ends the
 // text; a line longer than 255 characters keeps its first 255 and loses the rest. Past the

@@ -2,6 +2,6 @@
 
 namespace veldor {
 
-std::FILE* OpenFile(const std::filesystem::path& path) { return std::fopen(path.c_str(), "rb"); }
+std::FILE* OpenFile(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
 
 }  // namespace veldor

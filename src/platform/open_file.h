@@ -5,11 +5,12 @@
 #pragma once
 
 #include <cstdio>
-#include <filesystem>
+#include <string>
 
 namespace veldor {
 
-// The file at the path, opened for reading in binary; null when it cannot be.
-std::FILE* OpenFile(const std::filesystem::path& path);
+// The file at the path (UTF-8, parts joined with '/'), opened for reading in binary; null
+// when it cannot be.
+std::FILE* OpenFile(const std::string& path);
 
 }  // namespace veldor

@@ -2,8 +2,10 @@
 // the wide name reaches every folder, whatever script it is named in.
 #include "platform/open_file.h"
 
+#include "wide_text.h"
+
 namespace veldor {
 
-std::FILE* OpenFile(const std::filesystem::path& path) { return _wfopen(path.c_str(), L"rb"); }
+std::FILE* OpenFile(const std::string& path) { return _wfopen(WidePath(path).c_str(), L"rb"); }
 
 }  // namespace veldor
