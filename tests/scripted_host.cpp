@@ -26,8 +26,8 @@ bool HostShowsCodePage() { return Host().shows_code_page; }
 void SuspendHost() { Host().calls.push_back("suspend"); }
 void ResumeHost() { Host().calls.push_back("resume"); }
 
-StartResult StartProgram(const std::filesystem::path& path, const std::string& tail) {
-  Host().calls.push_back("start " + path.generic_string() + (tail.empty() ? "" : " " + tail));
+StartResult StartProgram(const std::string& path, const std::string& tail) {
+  Host().calls.push_back("start " + path + (tail.empty() ? "" : " " + tail));
   return Host().start_result;
 }
 

@@ -13,6 +13,13 @@
 
 namespace veldor {
 
+// A path of the test's file system as the program writes paths, in UTF-8, and back.
+inline std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+inline std::filesystem::path PathOf(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
+
 class TempDirectory {
  public:
   TempDirectory() : previous_(std::filesystem::current_path()) {
@@ -22,7 +29,7 @@ class TempDirectory {
       path_ = std::filesystem::temp_directory_path() / ("veldor-test-" + std::to_string(random()));
     } while (!std::filesystem::create_directory(path_));
     std::filesystem::current_path(path_);
-    SetProgramDirectory(path_);
+    SetProgramDirectory(Utf8(path_));
   }
   ~TempDirectory() {
     std::filesystem::current_path(previous_);

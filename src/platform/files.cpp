@@ -1,54 +1,63 @@
 #include "platform/files.h"
 
+#include "platform/open_file.h"
+
 namespace veldor {
 namespace {
 
-std::filesystem::path& ProgramDirectoryPath() {
-  static std::filesystem::path directory;
+std::string& ProgramDirectoryPath() {
+  static std::string directory;
   return directory;
 }
 
-// Opening is the one test of "can be read" that every host's file system answers alike
-// (a path of std::filesystem also reaches folders named in any script on Windows).
-bool Readable(const std::filesystem::path& path) { return std::ifstream(path, std::ios::binary).is_open(); }
+std::string Join(const std::string& directory, const std::string& name) {
+  return directory.ends_with('/') ? directory + name : directory + '/' + name;
+}
+
+// Opening is the one test of "can be read" that every host's file system answers alike.
+bool Readable(const std::string& path) {
+  std::FILE* file = OpenFile(path);
+  if (file) std::fclose(file);
+  return file != nullptr;
+}
 
 constexpr std::size_t kMaxLine = 255;
 constexpr int kCtrlZ = 26;
 
 }  // namespace
 
-void SetProgramDirectory(const std::filesystem::path& directory) { ProgramDirectoryPath() = directory; }
+void SetProgramDirectory(const std::string& directory) { ProgramDirectoryPath() = directory; }
 
-std::optional<std::filesystem::path> FindDataFile(const std::string& name) {
-  if (const std::filesystem::path here = std::filesystem::path(".") / name; Readable(here)) return here;
-  const std::filesystem::path& dir = ProgramDirectoryPath();
+std::optional<std::string> FindDataFile(const std::string& name) {
+  if (std::string here = Join(".", name); Readable(here)) return here;
+  const std::string& dir = ProgramDirectoryPath();
   if (!dir.empty()) {
-    if (const std::filesystem::path beside = dir / name; Readable(beside)) return beside;
-    if (const std::filesystem::path shared = dir / ".." / "share" / "veldor" / name; Readable(shared)) return shared;
+    if (std::string beside = Join(dir, name); Readable(beside)) return beside;
+    if (std::string shared = Join(dir, "../share/veldor/" + name); Readable(shared)) return shared;
   }
   return std::nullopt;
 }
 
 bool TextFile::Open(const std::string& name) {
   Close();
-  const std::optional<std::filesystem::path> path = FindDataFile(name);
+  const std::optional<std::string> path = FindDataFile(name);
   if (!path) return false;
-  file_.open(*path, std::ios::binary);
-  return file_.is_open();
+  file_ = OpenFile(*path);
+  return file_ != nullptr;
 }
 
 std::string TextFile::ReadLine() {
   std::string line;
-  if (!file_.is_open() || ended_) return line;
+  if (!file_ || ended_) return line;
   for (;;) {
-    const int c = file_.get();
-    if (c == std::ifstream::traits_type::eof() || c == kCtrlZ) {  // Ctrl-Z ends the text
+    const int c = std::getc(file_);
+    if (c == EOF || c == kCtrlZ) {  // Ctrl-Z ends the text
       ended_ = true;
       break;
     }
     if (c == '\n') break;
     if (c == '\r') {
-      if (file_.peek() == '\n') file_.get();
+      if (const int next = std::getc(file_); next != '\n' && next != EOF) std::ungetc(next, file_);
       break;
     }
     if (line.size() < kMaxLine) line += static_cast<char>(c);
@@ -57,8 +66,8 @@ std::string TextFile::ReadLine() {
 }
 
 void TextFile::Close() {
-  file_.close();
-  file_.clear();
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
   ended_ = false;
 }
 

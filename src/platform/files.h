@@ -4,31 +4,36 @@
 // Nothing is ever written.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <optional>
 #include <string>
 
 namespace veldor {
 
-// Tells the lookup where the program lies (the host's ProgramDirectory).
-void SetProgramDirectory(const std::filesystem::path& directory);
+// Tells the lookup where the program lies (the host's ProgramDirectory; empty for nowhere).
+void SetProgramDirectory(const std::string& directory);
 
-// The path of the named file, or nothing when it is in none of the places.
-std::optional<std::filesystem::path> FindDataFile(const std::string& name);
+// The path of the named file (UTF-8, its parts joined with '/', which every host's file
+// system takes), or nothing when it is in none of the places.
+std::optional<std::string> FindDataFile(const std::string& name);
 
 // A text file read line by line: lines end with CR LF (or LF alone); a Ctrl-Z ends the
 // text; a line longer than 255 characters keeps its first 255 and loses the rest. Past the
 // end every line reads empty.
 class TextFile {
  public:
+  TextFile() = default;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  ~TextFile() { Close(); }
+
   // Opens the named file (FindDataFile); false when it is missing or cannot be read.
   bool Open(const std::string& name);
   std::string ReadLine();
   void Close();
 
  private:
-  std::ifstream file_;
+  std::FILE* file_ = nullptr;
   bool ended_ = false;
 };
 

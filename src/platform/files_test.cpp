@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "temp_directory.h"
 
@@ -17,7 +19,7 @@ class DataFileTest : public ::testing::Test {
     std::filesystem::create_directories(program_);
     std::filesystem::create_directories(temp_.path() / "share" / "veldor");
     std::filesystem::current_path(temp_.path());
-    SetProgramDirectory(program_);
+    SetProgramDirectory(Utf8(program_));
   }
 
   static void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
@@ -30,9 +32,9 @@ class DataFileTest : public ::testing::Test {
 
 TEST_F(DataFileTest, FoundBesideTheProgramInAFolderNamedInCzech) {
   WriteFile(program_ / "TABULKA", "fyzik\xA0ln\xA1 veli\x87iny\r\ndruh\xEC\r\n");
-  const std::optional<std::filesystem::path> found = FindDataFile("TABULKA");
+  const std::optional<std::string> found = FindDataFile("TABULKA");
   ASSERT_TRUE(found);
-  EXPECT_TRUE(std::filesystem::equivalent(*found, program_ / "TABULKA"));
+  EXPECT_TRUE(std::filesystem::equivalent(PathOf(*found), program_ / "TABULKA"));
   TextFile file;
   ASSERT_TRUE(file.Open("TABULKA"));
   EXPECT_EQ(file.ReadLine(), "fyzik\xA0ln\xA1 veli\x87iny");
@@ -53,17 +55,51 @@ TEST_F(DataFileTest, TheCurrentFolderComesFirstThenTheProgramsThenShare) {
       {"EULA", program_ / "EULA"},
   };
   for (const Case& c : cases) {
-    const std::optional<std::filesystem::path> found = FindDataFile(c.name);
+    const std::optional<std::string> found = FindDataFile(c.name);
     ASSERT_TRUE(found) << c.name;
-    EXPECT_TRUE(std::filesystem::equivalent(*found, c.where)) << c.name;
+    EXPECT_TRUE(std::filesystem::equivalent(PathOf(*found), c.where)) << c.name;
   }
   EXPECT_FALSE(FindDataFile("FYZIKA"));  // ../share/veldor from the program is elsewhere
-  SetProgramDirectory(temp_.path() / "bin");
+  SetProgramDirectory(Utf8(temp_.path() / "bin"));
   std::filesystem::create_directories(temp_.path() / "bin");
-  const std::optional<std::filesystem::path> shared = FindDataFile("FYZIKA");
+  const std::optional<std::string> shared = FindDataFile("FYZIKA");
   ASSERT_TRUE(shared);
-  EXPECT_TRUE(std::filesystem::equivalent(*shared, temp_.path() / "share" / "veldor" / "FYZIKA"));
+  EXPECT_TRUE(std::filesystem::equivalent(PathOf(*shared), temp_.path() / "share" / "veldor" / "FYZIKA"));
   EXPECT_FALSE(FindDataFile("TABULKA"));
+}
+
+// A folder given with its separator at the end (the browser's program lies in "/") gets no
+// second one: "//" at the start of a path may name something else.
+TEST_F(DataFileTest, AFolderEndingInASeparatorGetsNoSecondOne) {
+  WriteFile(program_ / "EULA", "beside");
+  for (const std::string& folder : {Utf8(program_), Utf8(program_) + "/"}) {
+    SetProgramDirectory(folder);
+    EXPECT_EQ(FindDataFile("EULA"), Utf8(program_) + "/EULA") << folder;
+  }
+}
+
+// Lines end with CR LF, LF or CR alone; a Ctrl-Z ends the text even inside a line, and past
+// the end every line reads empty.
+TEST_F(DataFileTest, LineEndsAndTheEndOfTheText) {
+  struct Case {
+    std::string_view bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"one\r\ntwo\nthree\rfour", {"one", "two", "three", "four", "", ""}},
+      {"\r\n\n\r\r\n", {"", "", "", "", ""}},
+      {"last\r", {"last", "", ""}},
+      {"before\r\x1A after\r\n", {"before", "", "", ""}},
+      {"in the mid\x1A" "dle\r\nnext\r\n", {"in the mid", "", ""}},
+  };
+  for (const Case& c : cases) {
+    WriteFile(program_ / "TEXT", c.bytes);
+    TextFile file;
+    ASSERT_TRUE(file.Open("TEXT"));
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) lines.push_back(file.ReadLine());
+    EXPECT_EQ(lines, c.lines) << c.bytes;
+  }
 }
 
 }  // namespace

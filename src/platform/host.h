@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -31,8 +30,9 @@ void ResumeHost();
 // the Windows console), so that the font driver has nothing to do and is not looked for.
 bool HostShowsCodePage();
 
-// The folder the program lies in, where its files are looked for next.
-std::filesystem::path ProgramDirectory(const char* argv0);
+// The folder the program lies in, where its files are looked for next. Paths are UTF-8
+// strings throughout the program, whatever the host's file system keeps them as.
+std::string ProgramDirectory(const char* argv0);
 
 enum class StartResult {
   kRan,           // it started and has ended (its own exit code is not looked at)
@@ -42,7 +42,7 @@ enum class StartResult {
 
 // Starts the program at the path with the argument tail (split at blanks; empty for none)
 // and waits for it.
-StartResult StartProgram(const std::filesystem::path& path, const std::string& tail);
+StartResult StartProgram(const std::string& path, const std::string& tail);
 
 // Writes a UTF-8 text (the answers to --help and --version) to the stream as the locale
 // can show it: UTF-8 where it can, else each character as its nearest plain one, so a

@@ -12,11 +12,11 @@ extern char** environ;
 
 namespace veldor {
 
-StartResult StartProgram(const std::filesystem::path& path, const std::string& tail) {
+StartResult StartProgram(const std::string& path, const std::string& tail) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? StartResult::kFileNotFound : StartResult::kOtherFailure;
 
-  std::vector<std::string> words{path.string()};
+  std::vector<std::string> words{path};
   std::istringstream split(tail);
   for (std::string word; split >> word;) words.push_back(word);
   std::vector<char*> argv;

@@ -10,9 +10,9 @@ namespace veldor {
 bool HostShowsCodePage() { return true; }
 
 // The texts are embedded in the folder the program starts in.
-std::filesystem::path ProgramDirectory(const char* /*argv0*/) { return "/"; }
+std::string ProgramDirectory(const char* /*argv0*/) { return "/"; }
 
-StartResult StartProgram(const std::filesystem::path& /*path*/, const std::string& /*tail*/) {
+StartResult StartProgram(const std::string& /*path*/, const std::string& /*tail*/) {
   return StartResult::kFileNotFound;
 }
 

@@ -7,19 +7,19 @@
 
 #include <cstdio>
 #include <string>
-#include <system_error>
 
 #include "platform/host.h"
+#include "wide_text.h"
 
 namespace veldor {
 namespace {
 
-std::wstring Widen(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-  return wide;
+// The folder part of a file's path: all before its last separator, nothing when it has none.
+template <typename Char>
+std::basic_string<Char> FolderOf(std::basic_string<Char> path) {
+  const std::size_t separator = path.find_last_of(std::basic_string<Char>{Char('\\'), Char('/')});
+  path.resize(separator == std::basic_string<Char>::npos ? 0 : separator);
+  return path;
 }
 
 }  // namespace
@@ -28,31 +28,33 @@ std::wstring Widen(std::string_view utf8) {
 bool HostShowsCodePage() { return true; }
 
 // Where the running program's file lies, as Windows knows it; argv[0] where it does not say.
-std::filesystem::path ProgramDirectory(const char* argv0) {
+std::string ProgramDirectory(const char* argv0) {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return std::filesystem::path(argv0 ? argv0 : "").parent_path();
+    if (length == 0) return FolderOf(std::string(argv0 ? argv0 : ""));
     if (length < path.size()) {
       path.resize(length);
-      return std::filesystem::path(path).parent_path();
+      return Narrow(FolderOf(path));
     }
     path.resize(path.size() * 2);
   }
 }
 
-StartResult StartProgram(const std::filesystem::path& path, const std::string& tail) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return StartResult::kFileNotFound;
+StartResult StartProgram(const std::string& path, const std::string& tail) {
+  const std::wstring program = WidePath(path);
+  // Whatever Windows cannot find or look at (no such file or folder, a folder it may not
+  // read) is not there for the program.
+  if (GetFileAttributesW(program.c_str()) == INVALID_FILE_ATTRIBUTES) return StartResult::kFileNotFound;
   // The program by its path, never searched for; the tail after it, as a command line has it.
-  std::wstring command_line = L"\"" + path.wstring() + L"\"";
+  std::wstring command_line = L"\"" + program + L"\"";
   if (!tail.empty()) command_line += L" " + Widen(tail);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   // The file is there: whatever keeps it from starting (no program, one for DOS, which
   // 64-bit Windows cannot run, no memory) is a failure of its own, whatever error it names.
-  if (!CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+  if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process)) {
     return StartResult::kOtherFailure;
   }

@@ -2,34 +2,75 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/host.h"
+#include "platform/open_file.h"
+#include "platform/windows/wide_text.h"
 
 namespace veldor {
 namespace {
 
-std::filesystem::path SystemFolder() {
+// The program's paths are UTF-8; the test's own file system calls take them wide.
+std::filesystem::path PathOf(const std::string& utf8) { return Widen(utf8); }
+std::string Utf8(const std::filesystem::path& path) { return Narrow(path.wstring()); }
+
+std::string SystemFolder() {
   wchar_t folder[MAX_PATH];
   const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  return std::filesystem::path(std::wstring(folder, length));
+  return Narrow(std::wstring_view(folder, length));
 }
+
+// A folder named in Czech, with blanks, made for the test and removed after it.
+class CzechFolderTest : public ::testing::Test {
+ protected:
+  CzechFolderTest() : folder_(std::filesystem::temp_directory_path() / u8"VELDOR zkouška Jiří") {
+    std::filesystem::create_directories(folder_);
+  }
+  ~CzechFolderTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  // The folder as the program joins a path to a file in it.
+  std::string InFolder(const std::string& name) const { return Utf8(folder_) + "/" + name; }
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+
+  std::filesystem::path folder_;
+};
 
 TEST(WindowsProcessTest, ProgramDirectoryIsTheFolderOfTheRunningProgram) {
-  EXPECT_TRUE(std::filesystem::exists(ProgramDirectory(nullptr) / "veldor_windows_tests.exe"));
+  const std::string folder = ProgramDirectory(nullptr);
+  EXPECT_TRUE(std::filesystem::exists(PathOf(folder) / "veldor_windows_tests.exe"));
+  EXPECT_FALSE(folder.ends_with('\\'));
 }
 
-TEST(WindowsProcessTest, StartProgramRunsWaitsAndTellsMissingFromUnstartable) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / u8"VELDOR zkouška Jiří";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "vgacs.com", std::ios::binary) << "no program";
+TEST_F(CzechFolderTest, StartProgramRunsWaitsAndTellsMissingFromUnstartable) {
+  Put("vgacs.com", "no program");
   // cmd.exe ends at once with the exit code it is given, which is not looked at.
-  EXPECT_EQ(StartProgram(SystemFolder() / "cmd.exe", "/c exit 3"), StartResult::kRan);
-  EXPECT_EQ(StartProgram(folder / "missing.exe", ""), StartResult::kFileNotFound);
-  EXPECT_EQ(StartProgram(folder / "vgacs.com", ""), StartResult::kOtherFailure);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  EXPECT_EQ(StartProgram(SystemFolder() + "/cmd.exe", "/c exit 3"), StartResult::kRan);
+  EXPECT_EQ(StartProgram(InFolder("missing.exe"), ""), StartResult::kFileNotFound);
+  EXPECT_EQ(StartProgram(InFolder("vgacs.com"), ""), StartResult::kOtherFailure);
+}
+
+// The platform layer's opener in a Windows build: a UTF-8 path joined with '/' reaches a
+// folder named in Czech, also in the long form (\\?\), where Windows takes every character
+// as it is written.
+TEST_F(CzechFolderTest, OpenFileTakesAUtf8PathInEitherForm) {
+  Put("TABULKA", "obsah");
+  for (const std::string& path : {InFolder("TABULKA"), "\\\\?\\" + InFolder("TABULKA")}) {
+    std::FILE* file = OpenFile(path);
+    ASSERT_NE(file, nullptr) << path;
+    char text[8] = {};
+    EXPECT_EQ(std::fread(text, 1, sizeof text, file), 5u) << path;
+    EXPECT_STREQ(text, "obsah");
+    std::fclose(file);
+  }
+  EXPECT_EQ(OpenFile(InFolder("missing")), nullptr);
 }
 
 TEST(WindowsProcessTest, TheConsoleShowsTheCodePageItself) { EXPECT_TRUE(HostShowsCodePage()); }
