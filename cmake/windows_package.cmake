@@ -39,5 +39,5 @@ if(VELDOR_TESTS)
   add_test(NAME windows_zip
            COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows_zip_test.sh ${CMAKE_CPACK_COMMAND}
                    ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR} veldor-${PROJECT_VERSION}-windows-x86_64
-                   ${CMAKE_OBJDUMP})
+                   ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER})
 endif()

@@ -1,15 +1,17 @@
 #!/bin/sh
 # Makes the Windows zip and checks it as a teacher gets it: one folder with veldor.exe
-# (stripped, needing only the DLLs of Windows itself), the converted texts, and the texts
-# for people (the read-me ČTIMNE.txt, the table of quantities TABULKA.txt, the licence) in
-# the form Windows editors read: UTF-8 with a byte order mark, CR LF.
-# Usage: windows_zip_test.sh CPACK SOURCE_DIR BUILD_DIR PACKAGE_NAME OBJDUMP
+# (stripped, needing only the DLLs of Windows itself, with its icon, version information
+# and manifest), the converted texts, and the texts for people (the read-me ČTIMNE.txt, the
+# table of quantities TABULKA.txt, the licence) in the form Windows editors read: UTF-8
+# with a byte order mark, CR LF.
+# Usage: windows_zip_test.sh CPACK SOURCE_DIR BUILD_DIR PACKAGE_NAME OBJDUMP WINDRES
 set -eu
 cpack=$1
 source=$2
 build=$3
 name=$4
 objdump=$5
+windres=$6
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -62,4 +64,35 @@ for dll in $("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
     *) fail "veldor.exe needs $dll" ;;
   esac
 done
+
+# The resources as windres reads them back from the program: its icon in the sizes Windows
+# shows, the version information of the Details tab (windres writes a character outside
+# ASCII as an escape: \375 ý, \251 ©, \x2013 –, \x0161 š, \355 í, \x016f ů) and the
+# manifest.
+"$windres" -J coff -i "$exe" -O rc > "$work/resources.rc" 2>&1 || fail "windres cannot read veldor.exe"
+has() {
+  grep -qF -- "$1" "$work/resources.rc" || fail "veldor.exe lacks $1"
+}
+has '1 14 /* RT_GROUP_ICON */'
+for size in '\020\020' '\040\040' '\060\060' '\000\000'; do
+  has "\"$size\\000\\000\", 1, 32,"
+done
+has ' FILEVERSION 1, 0, 0, 0'
+has ' FILETYPE 0x1'
+has 'VALUE "CompanyName", L"T\375m VELDOR"'
+has 'VALUE "ProductName", "VELDOR"'
+has 'VALUE "FileDescription", L"VELDOR \x2013 \x0161koln\355 pom\x016fcka z matematiky a fyziky"'
+has "$(printf 'VALUE "FileVersion", "%s"' "$(echo "$name" | sed 's/^veldor-//; s/-windows.*//')")"
+has 'VALUE "OriginalFilename", "veldor.exe"'
+has 'VALUE "LegalCopyright", L"Copyright \251 2026 T\375m VELDOR. MIT License."'
+has 'VALUE "Translation", 0x405, 1200'
+has '1 24 /* RT_MANIFEST */'
+has '<longPathAware xmlns=""http://schemas.microsoft.com/SMI/2016/WindowsSettings"">true</longPathAware>'
+has '<dpiAwareness xmlns=""http://schemas.microsoft.com/SMI/2016/WindowsSettings"">PerMonitorV2, PerMonitor</dpiAwareness>'
+has '<dpiAware xmlns=""http://schemas.microsoft.com/SMI/2005/WindowsSettings"">true/pm</dpiAware>'
+for windows in 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a 1f676c76-80e1-4239-95bb-83d0f6d0da78 \
+               4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 35138b9a-5d96-4fbd-8e2d-a2440225f93a; do
+  has "<supportedOS Id=\"\"{$windows}\"\"/>"
+done
+has '<requestedExecutionLevel level=""asInvoker"" uiAccess=""false""/>'
 echo "ok: $name.zip"
