@@ -4,6 +4,8 @@
 
 # Wide-character Win32 functions throughout, and no min/max macros over std::min/std::max.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+# The program's icon, version information and manifest (cmake/windows_resources.cmake).
+enable_language(RC)
 if(MINGW)
   # libstdc++, libgcc and winpthread linked in: no DLL of the compiler beside the program.
   add_link_options(-static)

@@ -1,20 +1,27 @@
 # The Windows zip: `cpack -G ZIP` in the build directory makes
 # veldor-<version>-windows-x86_64.zip with one folder holding veldor.exe (stripped), its
-# texts beside it (where the program looks for them), the licence and a short read-me in
-# Czech, ČTIMNE.txt, in the form Windows editors read (UTF-8 with a byte order mark, CR LF).
-set(VELDOR_README_CS ${CMAKE_CURRENT_BINARY_DIR}/ČTIMNE.txt)
-add_custom_command(
-  OUTPUT ${VELDOR_README_CS}
-  COMMAND ${CMAKE_COMMAND} -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/docs/ČTIMNE.txt -DOUTPUT=${VELDOR_README_CS}
-          -P ${CMAKE_CURRENT_LIST_DIR}/text_for_windows.cmake
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/ČTIMNE.txt ${CMAKE_CURRENT_LIST_DIR}/text_for_windows.cmake
-  COMMENT "Writing the Czech read-me for Windows"
-  VERBATIM)
-add_custom_target(veldor_readme_cs ALL DEPENDS ${VELDOR_README_CS})
+# texts beside it (where the program looks for them), and the texts for people in the form
+# Windows editors read (UTF-8 with a byte order mark, CR LF): a short read-me in Czech,
+# ČTIMNE.txt, the table of quantities to open and print, TABULKA.txt (the program's own
+# TABULKA is in its code page), and the licence.
+set(VELDOR_TEXTS_FOR_PEOPLE)
+foreach(text docs/ČTIMNE.txt data/TABULKA.txt LICENSE)
+  get_filename_component(text_name ${text} NAME)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${text_name})
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/${text} -DOUTPUT=${output}
+            -P ${CMAKE_CURRENT_LIST_DIR}/text_for_windows.cmake
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${text} ${CMAKE_CURRENT_LIST_DIR}/text_for_windows.cmake
+    COMMENT "Writing ${text_name} for Windows editors"
+    VERBATIM)
+  list(APPEND VELDOR_TEXTS_FOR_PEOPLE ${output})
+endforeach()
+add_custom_target(veldor_texts_for_people ALL DEPENDS ${VELDOR_TEXTS_FOR_PEOPLE})
 
 install(TARGETS veldor RUNTIME DESTINATION .)
 list(TRANSFORM VELDOR_TEXTS PREPEND ${CMAKE_CURRENT_BINARY_DIR}/ OUTPUT_VARIABLE VELDOR_TEXT_FILES)
-install(FILES ${VELDOR_TEXT_FILES} LICENSE ${VELDOR_README_CS} DESTINATION .)
+install(FILES ${VELDOR_TEXT_FILES} ${VELDOR_TEXTS_FOR_PEOPLE} DESTINATION .)
 
 set(CPACK_PACKAGE_NAME veldor)
 set(CPACK_PACKAGE_VENDOR "Tým VELDOR")
@@ -31,5 +38,6 @@ if(VELDOR_TESTS)
   # the DLLs of Windows itself.
   add_test(NAME windows_zip
            COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows_zip_test.sh ${CMAKE_CPACK_COMMAND}
-                   ${CMAKE_CURRENT_BINARY_DIR} veldor-${PROJECT_VERSION}-windows-x86_64 ${CMAKE_OBJDUMP})
+                   ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR} veldor-${PROJECT_VERSION}-windows-x86_64
+                   ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER})
 endif()

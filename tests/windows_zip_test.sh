@@ -1,13 +1,17 @@
 #!/bin/sh
 # Makes the Windows zip and checks it as a teacher gets it: one folder with veldor.exe
-# (stripped, needing only the DLLs of Windows itself), the converted texts, the licence and
-# ČTIMNE.txt in the form Windows editors read (UTF-8 with a byte order mark, CR LF).
-# Usage: windows_zip_test.sh CPACK BUILD_DIR PACKAGE_NAME OBJDUMP
+# (stripped, needing only the DLLs of Windows itself, with its icon, version information
+# and manifest), the converted texts, and the texts for people (the read-me ČTIMNE.txt, the
+# table of quantities TABULKA.txt, the licence) in the form Windows editors read: UTF-8
+# with a byte order mark, CR LF.
+# Usage: windows_zip_test.sh CPACK SOURCE_DIR BUILD_DIR PACKAGE_NAME OBJDUMP WINDRES
 set -eu
 cpack=$1
-build=$2
-name=$3
-objdump=$4
+source=$2
+build=$3
+name=$4
+objdump=$5
+windres=$6
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,7 +28,7 @@ unzip -q "$zip" -d "$work/unpacked" || fail "unzip"
 
 folder=$work/unpacked/$name
 listed=$(cd "$folder" && ls | LC_ALL=C sort | tr '\n' ' ')
-expected=$(printf '%s\n' END EULA FYZIKA LICENSE TABULKA veldor.exe ČTIMNE.txt | LC_ALL=C sort | tr '\n' ' ')
+expected=$(printf '%s\n' END EULA FYZIKA LICENSE TABULKA TABULKA.txt veldor.exe ČTIMNE.txt | LC_ALL=C sort | tr '\n' ' ')
 [ "$listed" = "$expected" ] || fail "the zip holds: $listed"
 [ "$(ls "$work/unpacked")" = "$name" ] || fail "the zip has more than its one folder"
 
@@ -32,11 +36,23 @@ for text in TABULKA FYZIKA EULA END; do
   cmp -s "$build/$text" "$folder/$text" || fail "$text is not the converted text"
 done
 
+# windows_text FILE SOURCE: the file is the UTF-8 source with a byte order mark before it
+# and CR LF after every line.
+windows_text() {
+  [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "$1 has no byte order mark"
+  lines=$(wc -l < "$1")
+  [ "$(grep -c "$(printf '\r')\$" "$1")" = "$lines" ] || fail "$1 has a line without CR LF"
+  tail -c +4 "$1" | tr -d '\r' | cmp -s - "$2" || fail "$1 is not its source $2"
+}
+windows_text "$folder/ČTIMNE.txt" "$source/docs/ČTIMNE.txt"
+windows_text "$folder/TABULKA.txt" "$source/data/TABULKA.txt"
+windows_text "$folder/LICENSE" "$source/LICENSE"
+# What a teacher must know before the first run: whom to ask, that decimals take a point,
+# that the program's four texts are not for an editor and where the table to print is.
 readme=$folder/ČTIMNE.txt
-[ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "ČTIMNE.txt has no byte order mark"
-lines=$(wc -l < "$readme")
-[ "$(grep -c "$(printf '\r')\$" "$readme")" = "$lines" ] || fail "ČTIMNE.txt has a line without CR LF"
-grep -q "veldor@example.org" "$readme" || fail "ČTIMNE.txt has no contact"
+for fact in "veldor@example.org" "2.5, ne 2,5" "ne texty pro Poznámkový" "v souboru TABULKA.txt" "veldor /?"; do
+  grep -qF "$fact" "$readme" || fail "ČTIMNE.txt does not say $fact"
+done
 
 exe=$folder/veldor.exe
 "$objdump" --syms "$exe" | grep -q "no symbols" || fail "veldor.exe is not stripped"
@@ -48,4 +64,35 @@ for dll in $("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
     *) fail "veldor.exe needs $dll" ;;
   esac
 done
+
+# The resources as windres reads them back from the program: its icon in the sizes Windows
+# shows, the version information of the Details tab (windres writes a character outside
+# ASCII as an escape: \375 ý, \251 ©, \x2013 –, \x0161 š, \355 í, \x016f ů) and the
+# manifest.
+"$windres" -J coff -i "$exe" -O rc > "$work/resources.rc" 2>&1 || fail "windres cannot read veldor.exe"
+has() {
+  grep -qF -- "$1" "$work/resources.rc" || fail "veldor.exe lacks $1"
+}
+has '1 14 /* RT_GROUP_ICON */'
+for size in '\020\020' '\040\040' '\060\060' '\000\000'; do
+  has "\"$size\\000\\000\", 1, 32,"
+done
+has ' FILEVERSION 1, 0, 0, 0'
+has ' FILETYPE 0x1'
+has 'VALUE "CompanyName", L"T\375m VELDOR"'
+has 'VALUE "ProductName", "VELDOR"'
+has 'VALUE "FileDescription", L"VELDOR \x2013 \x0161koln\355 pom\x016fcka z matematiky a fyziky"'
+has "$(printf 'VALUE "FileVersion", "%s"' "$(echo "$name" | sed 's/^veldor-//; s/-windows.*//')")"
+has 'VALUE "OriginalFilename", "veldor.exe"'
+has 'VALUE "LegalCopyright", L"Copyright \251 2026 T\375m VELDOR. MIT License."'
+has 'VALUE "Translation", 0x405, 1200'
+has '1 24 /* RT_MANIFEST */'
+has '<longPathAware xmlns=""http://schemas.microsoft.com/SMI/2016/WindowsSettings"">true</longPathAware>'
+has '<dpiAwareness xmlns=""http://schemas.microsoft.com/SMI/2016/WindowsSettings"">PerMonitorV2, PerMonitor</dpiAwareness>'
+has '<dpiAware xmlns=""http://schemas.microsoft.com/SMI/2005/WindowsSettings"">true/pm</dpiAware>'
+for windows in 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a 1f676c76-80e1-4239-95bb-83d0f6d0da78 \
+               4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 35138b9a-5d96-4fbd-8e2d-a2440225f93a; do
+  has "<supportedOS Id=\"\"{$windows}\"\"/>"
+done
+has '<requestedExecutionLevel level=""asInvoker"" uiAccess=""false""/>'
 echo "ok: $name.zip"

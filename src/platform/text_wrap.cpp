@@ -7,6 +7,20 @@ namespace {
 
 constexpr std::string_view kTooSmall = "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků.";
 constexpr std::string_view kTooSmallPlain = "Okno terminalu je prilis male: VELDOR potrebuje 80 x 25 znaku.";
+constexpr std::string_view kCommandPromptTooSmall =
+    "Okno příkazového řádku je příliš malé: VELDOR potřebuje 80 × 25 znaků.";
+
+std::string_view TooSmallMessage(TooSmallScreen screen) {
+  switch (screen) {
+    case TooSmallScreen::kPlainTerminal:
+      return kTooSmallPlain;
+    case TooSmallScreen::kCommandPrompt:
+      return kCommandPromptTooSmall;
+    case TooSmallScreen::kTerminal:
+      break;
+  }
+  return kTooSmall;
+}
 
 bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -46,8 +60,8 @@ std::vector<std::string_view> WrapAtBlanks(std::string_view utf8, int width) {
   return rows;
 }
 
-std::vector<PlacedRow> PlaceTooSmallMessage(int columns, int rows, bool plain) {
-  const std::vector<std::string_view> wrapped = WrapAtBlanks(plain ? kTooSmallPlain : kTooSmall, columns);
+std::vector<PlacedRow> PlaceTooSmallMessage(int columns, int rows, TooSmallScreen screen) {
+  const std::vector<std::string_view> wrapped = WrapAtBlanks(TooSmallMessage(screen), columns);
   std::vector<PlacedRow> placed;
   int row = std::max(0, (rows - static_cast<int>(wrapped.size())) / 2);
   for (const std::string_view text : wrapped) {

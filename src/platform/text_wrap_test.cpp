@@ -38,19 +38,31 @@ TEST(TextWrapTest, BreaksAtBlanksCountingCharactersNotBytes) {
 TEST(TextWrapTest, TooSmallMessageIsCentredAndKeepsToTheScreen) {
   struct Case {
     int columns, rows;
-    bool plain;
+    TooSmallScreen screen;
     std::vector<PlacedRow> placed;
   };
+  constexpr TooSmallScreen kTerminal = TooSmallScreen::kTerminal;
+  constexpr TooSmallScreen kPlain = TooSmallScreen::kPlainTerminal;
+  constexpr TooSmallScreen kPrompt = TooSmallScreen::kCommandPrompt;
   const Case cases[] = {
-      {70, 5, false, {{2, 4, "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků."}}},
-      {40, 24, true, {{11, 1, "Okno terminalu je prilis male: VELDOR"}, {12, 8, "potrebuje 80 x 25 znaku."}}},
+      {70, 5, kTerminal, {{2, 4, "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků."}}},
+      {40,
+       24,
+       kPlain,
+       {{11, 1, "Okno terminalu je prilis male: VELDOR"}, {12, 8, "potrebuje 80 x 25 znaku."}}},
       // Rows past the bottom are left out, never drawn off the screen.
-      {20, 2, false, {{0, 1, "Okno terminálu je"}, {1, 0, "příliš malé: VELDOR"}}},
-      {0, 10, false, {}},
+      {20, 2, kTerminal, {{0, 1, "Okno terminálu je"}, {1, 0, "příliš malé: VELDOR"}}},
+      {0, 10, kTerminal, {}},
+      // A Windows console is the window of a command prompt to its user.
+      {79, 24, kPrompt, {{11, 4, "Okno příkazového řádku je příliš malé: VELDOR potřebuje 80 × 25 znaků."}}},
+      {40,
+       3,
+       kPrompt,
+       {{0, 1, "Okno příkazového řádku je příliš malé:"}, {1, 4, "VELDOR potřebuje 80 × 25 znaků."}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
-    EXPECT_EQ(PlaceTooSmallMessage(c.columns, c.rows, c.plain), c.placed);
+    EXPECT_EQ(PlaceTooSmallMessage(c.columns, c.rows, c.screen), c.placed);
   }
 }
 

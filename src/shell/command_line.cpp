@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view kProgramName = "VELDOR - školní pomůcka z matematiky a fyziky";
 
-constexpr std::string_view kHelpBody =
+constexpr std::string_view kUnixHelp =
     "A school aid for pupils of 11 to 15: it solves exercises of mathematics and\n"
     "physics and shows the working the way pupils learn it by hand. Full screen, in\n"
     "Czech, for a colour terminal of at least 80 x 25 characters.\n"
@@ -24,19 +24,41 @@ constexpr std::string_view kHelpBody =
     "for in the current directory, then in the program's directory, then in\n"
     "../share/veldor from there. See veldor(1).\n";
 
+// Windows has no font driver to start (its console has the Czech letters), no installed
+// folder and no manual page; the zip's read-me tells the rest.
+constexpr std::string_view kWindowsHelp =
+    "A school aid for pupils of 11 to 15: it solves exercises of mathematics and\n"
+    "physics and shows the working the way pupils learn it by hand. Full screen, in\n"
+    "Czech, for a console window of at least 80 x 25 characters.\n"
+    "\n"
+    "Usage: veldor [--help | /? | --version]\n"
+    "\n"
+    "  --help, /?  show this text and end\n"
+    "  --version   show the version and end\n"
+    "\n"
+    "Keys: the arrows move the menu bar, Enter opens an entry, Tab returns to the\n"
+    "main menu, Esc ends the program, Ctrl-C or Ctrl-Break ends it at once.\n"
+    "\n"
+    "The texts TABULKA, FYZIKA, EULA and END must stay beside veldor.exe: they are\n"
+    "looked for in the current folder, then in the program's folder. They are the\n"
+    "program's own; TABULKA.txt is the table of quantities to open and print.\n"
+    "ČTIMNE.txt tells more.\n";
+
 }  // namespace
 
-CommandLineAction ReadCommandLine(int argc, const char* const* argv) {
+CommandLineAction ReadCommandLine(int argc, const char* const* argv, HostSystem system) {
   for (int k = 1; k < argc; ++k) {
     const std::string_view arg = argv[k] ? argv[k] : "";
-    if (arg == "--help") return CommandLineAction::kShowHelp;
+    const bool windows_help = system == HostSystem::kWindows && arg == "/?";
+    if (arg == "--help" || windows_help) return CommandLineAction::kShowHelp;
     if (arg == "--version") return CommandLineAction::kShowVersion;
   }
   return CommandLineAction::kRunProgram;
 }
 
-std::string HelpText() {
-  return std::string(kProgramName) + ", version " VELDOR_VERSION "\n\n" + std::string(kHelpBody);
+std::string HelpText(HostSystem system) {
+  return std::string(kProgramName) + ", version " VELDOR_VERSION "\n\n" +
+         std::string(system == HostSystem::kWindows ? kWindowsHelp : kUnixHelp);
 }
 
 std::string VersionText() {

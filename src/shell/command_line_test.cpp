@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/code_page.h"
@@ -11,41 +13,82 @@ namespace veldor {
 namespace {
 
 TEST(CommandLineTest, OnlyHelpAndVersionAreAnswered) {
+  // Windows answers its own way of asking for help too; elsewhere "/?" is a file name.
   struct Case {
     std::vector<const char*> args;
-    CommandLineAction action;
+    CommandLineAction unix_action;
+    CommandLineAction windows_action;
   };
+  constexpr CommandLineAction kRun = CommandLineAction::kRunProgram;
+  constexpr CommandLineAction kHelp = CommandLineAction::kShowHelp;
+  constexpr CommandLineAction kVersion = CommandLineAction::kShowVersion;
   const Case cases[] = {
-      {{}, CommandLineAction::kRunProgram},
-      {{"-h"}, CommandLineAction::kRunProgram},
-      {{"help", "--verbose", "-"}, CommandLineAction::kRunProgram},
-      {{"--help"}, CommandLineAction::kShowHelp},
-      {{"--version"}, CommandLineAction::kShowVersion},
-      {{"soubor", "--version"}, CommandLineAction::kShowVersion},
-      {{"--version", "--help"}, CommandLineAction::kShowVersion},
-      {{"--help", "--version"}, CommandLineAction::kShowHelp},
-      {{"--HELP", "--help=x"}, CommandLineAction::kRunProgram},
+      {{}, kRun, kRun},
+      {{"-h"}, kRun, kRun},
+      {{"help", "--verbose", "-"}, kRun, kRun},
+      {{"--help"}, kHelp, kHelp},
+      {{"--version"}, kVersion, kVersion},
+      {{"soubor", "--version"}, kVersion, kVersion},
+      {{"--version", "--help"}, kVersion, kVersion},
+      {{"--help", "--version"}, kHelp, kHelp},
+      {{"--HELP", "--help=x"}, kRun, kRun},
+      {{"/?"}, kRun, kHelp},
+      {{"/?", "--version"}, kVersion, kHelp},
+      {{"-?", "/h", "/?x", "?"}, kRun, kRun},
   };
   for (const Case& c : cases) {
     std::vector<const char*> argv = {"veldor"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     SCOPED_TRACE(testing::PrintToString(argv));
-    EXPECT_EQ(ReadCommandLine(static_cast<int>(argv.size()), argv.data()), c.action);
+    const int argc = static_cast<int>(argv.size());
+    EXPECT_EQ(ReadCommandLine(argc, argv.data(), HostSystem::kUnix), c.unix_action);
+    EXPECT_EQ(ReadCommandLine(argc, argv.data(), HostSystem::kWindows), c.windows_action);
   }
 }
 
 TEST(CommandLineTest, TextsNameTheProgramAndItsVersion) {
   EXPECT_EQ(VersionText().rfind("veldor " VELDOR_VERSION "\n", 0), 0u) << VersionText();
-  EXPECT_NE(HelpText().find("školní pomůcka"), std::string::npos);
-  EXPECT_NE(HelpText().find(VELDOR_VERSION), std::string::npos);
-  EXPECT_NE(HelpText().find("Usage: veldor [--help | --version]"), std::string::npos);
-  EXPECT_EQ(HelpText().back(), '\n');
+  for (const HostSystem system : {HostSystem::kUnix, HostSystem::kWindows}) {
+    const std::string help = HelpText(system);
+    const std::string first_line = help.substr(0, help.find('\n'));
+    EXPECT_EQ(first_line, "VELDOR - školní pomůcka z matematiky a fyziky, version " VELDOR_VERSION);
+    EXPECT_EQ(help.back(), '\n');
+  }
   EXPECT_EQ(VersionText().back(), '\n');
+}
+
+// Each help tells of its own system: its switches, its window, where the texts lie; the
+// one for Windows knows no font driver, no installed folder and no manual page.
+TEST(CommandLineTest, HelpDescribesTheSystemItRunsOn) {
+  struct Case {
+    HostSystem system;
+    std::vector<std::string_view> has;
+    std::vector<std::string_view> lacks;
+  };
+  const Case cases[] = {
+      {HostSystem::kUnix,
+       {"Usage: veldor [--help | --version]", "colour terminal", "vgacs.com", "../share/veldor", "veldor(1)"},
+       {"/?", "veldor.exe", "Ctrl-Break"}},
+      {HostSystem::kWindows,
+       {"Usage: veldor [--help | /? | --version]", "console window", "beside veldor.exe",
+        "current folder, then in the program's folder", "Ctrl-Break", "ČTIMNE.txt", "TABULKA.txt"},
+       {"vgacs.com", "share/veldor", "veldor(1)", "terminal", "directory"}},
+  };
+  for (const Case& c : cases) {
+    const std::string help = HelpText(c.system);
+    for (const std::string_view text : c.has)
+      EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
+    for (const std::string_view text : c.lacks)
+      EXPECT_EQ(help.find(text), std::string::npos) << text << "\n" << help;
+  }
+  // The build's own system is the default.
+  EXPECT_EQ(HelpText(), HelpText(kBuildSystem));
 }
 
 // An 80-column console (a terminal, the Windows console) shows every line unwrapped.
 TEST(CommandLineTest, EveryLineOfTheTextsFitsAnEightyColumnConsole) {
-  for (const std::string& text : {HelpText(), VersionText()}) {
+  for (const std::string& text :
+       {HelpText(HostSystem::kUnix), HelpText(HostSystem::kWindows), VersionText()}) {
     std::size_t start = 0;
     while (start < text.size()) {
       const std::size_t end = text.find('\n', start);

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   veldor::SetProgramDirectory(veldor::ProgramDirectory(argv[0]));
   std::string error;
   if (!veldor::StartHost(error)) {
-    std::fprintf(stderr, "veldor: %s\n", error.c_str());
+    veldor::PrintText(stderr, "veldor: " + error + "\n");
     return 1;
   }
   const int code = veldor::RunProgram();

@@ -130,7 +130,8 @@ void ShowTooSmall() {
   wbkgdset(stdscr, ' ' | COLOR_PAIR(style.pair));
   werase(stdscr);
   wattr_set(stdscr, VideoAttributes(style), style.pair, nullptr);
-  for (const PlacedRow& placed : PlaceTooSmallMessage(COLS, LINES, !s.utf8)) {
+  const TooSmallScreen screen = s.utf8 ? TooSmallScreen::kTerminal : TooSmallScreen::kPlainTerminal;
+  for (const PlacedRow& placed : PlaceTooSmallMessage(COLS, LINES, screen)) {
     mvwaddnstr(stdscr, placed.row, placed.column, placed.text.data(), static_cast<int>(placed.text.size()));
   }
   SetCursorVisibility(0);

@@ -75,7 +75,7 @@ void ShowTooSmall(COORD window) {
   PresenterState& s = State();
   if (s.showing_message && s.message_size.X == window.X && s.message_size.Y == window.Y) return;
   ClearBuffer();
-  for (const PlacedRow& placed : PlaceTooSmallMessage(window.X, window.Y, false)) {
+  for (const PlacedRow& placed : PlaceTooSmallMessage(window.X, window.Y, TooSmallScreen::kCommandPrompt)) {
     std::vector<CHAR_INFO> cells;
     for (std::size_t i = 0; i < placed.text.size();) {
       const Utf8Character c = DecodeUtf8(placed.text, i);

@@ -240,6 +240,34 @@ TEST_F(WineE2E, FilesFoundBesideTheProgramInAFolderWithCzechLettersAndBlanks) {
   twins.EndThroughFarewell();
 }
 
+// What the program writes outside its screen reaches the console as text with its Czech
+// letters: the help, asked for either way, and the refusal to start when standard input is
+// no console (here a Unix file, which wine hands over as a file).
+TEST_F(WineE2E, TextsOutsideTheScreenKeepTheirCzechLetters) {
+  for (const char* ask : {"--help", "/?"}) {
+    SCOPED_TRACE(ask);
+    PtyTerminal wine(kWindowsBuild, kWine, 80, 25, {kWindowsProgram, ask});
+    ASSERT_TRUE(wine.WaitForText("VELDOR - školní pomůcka z matematiky a fyziky, version", 0, kWineStart));
+    EXPECT_TRUE(wine.WaitForText("ČTIMNE.txt tells more."));
+    EXPECT_FALSE(wine.Shows("vgacs.com"));
+    EXPECT_EQ(wine.WaitForExit(kWineStep), 0);
+  }
+  PtyTerminal refused(kWindowsBuild, "/bin/sh", 80, 25,
+                      {"-c", "exec \"$0\" \"$1\" </dev/null", kWine, kWindowsProgram});
+  EXPECT_TRUE(refused.WaitForText("veldor: standardní vstup není terminál", 0, kWineStart));
+  EXPECT_EQ(refused.WaitForExit(kWineStep), 1);
+}
+
+// A console smaller than the screen shows the message in the words of its user's window,
+// a command prompt's, until Ctrl-C ends the program.
+TEST_F(WineE2E, ATooSmallConsoleSaysSoInTheWordsOfTheCommandPrompt) {
+  PtyTerminal wine(kWindowsBuild, kWine, 76, 22, {kWindowsProgram});
+  EXPECT_TRUE(wine.WaitForText("Okno příkazového řádku je příliš malé: VELDOR potřebuje 80 × 25 znaků.", 0,
+                               kWineStart));
+  wine.Send("\x03");
+  EXPECT_EQ(wine.WaitForExit(kWineStep), 255);
+}
+
 }  // namespace
 }  // namespace veldor::e2e
 
