@@ -16,6 +16,7 @@
 #include "platform/exit.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "platform/windows/closing_message.h"
 #include "platform/windows/console_api.h"
 #include "platform/windows/console_keys.h"
 #include "platform/windows/console_presenter.h"
@@ -275,6 +276,8 @@ bool StartHost(std::string& error) {
   ConsoleState& state = State();
   if (state.started) return true;
   ConsoleApi& console = ConsoleCalls();
+  // A message the program ends with stays on a console that closes with the program.
+  SetClosingMessageOutput(ShowClosingMessage);
   state.input = console.StdHandle(STD_INPUT_HANDLE);
   state.output = console.StdHandle(STD_OUTPUT_HANDLE);
   if (!console.GetMode(state.input, state.input_mode)) {

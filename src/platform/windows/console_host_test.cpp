@@ -50,6 +50,7 @@ class ConsoleHostTest : public ::testing::Test {
   void TearDown() override {
     StopHost();
     SetExitHandler(nullptr);
+    SetClosingMessageOutput(nullptr);
     SetConsoleApi(nullptr);
   }
 
@@ -258,6 +259,31 @@ TEST_F(ConsoleHostTest, AClosedConsoleEndsTheProgramAfterGivingItBack) {
     EXPECT_EQ(console().shown(), console().shell());
     EXPECT_EQ(console().input_mode(), 0x1F7u);
   }
+}
+
+// No memory left: the message reaches the shell's buffer, after the program's is gone,
+// and where the program has its console alone it waits there for a key.
+TEST_F(ConsoleHostTest, TheRunTimeErrorWaitsForAKeyOnAConsoleOfItsOwn) {
+  Use(Kind::kClassic, {80, 25}, {80, 300});
+  console().set_process_count(1);
+  Start();
+  bool asked = false;
+  // Typed once the message shows (the host has thrown away the keys before it, twice).
+  console().on_flush(
+      [&] {
+        console().Then([&] { asked = true; });
+        console().Key('X', L'x');
+      },
+      2);
+  try {
+    RuntimeErrorExit(203);
+  } catch (const Ended& ended) {
+    EXPECT_EQ(ended.code, 203);
+  }
+  const FakeConsole::Buffer& shell = console().buffer(console().shell());
+  EXPECT_EQ(shell.written, L"Runtime error 203 at 0001:0203.\r\nStiskněte libovolnou klávesu.");
+  EXPECT_TRUE(shell.written_while_shown);
+  EXPECT_TRUE(asked);
 }
 
 }  // namespace
