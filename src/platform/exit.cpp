@@ -15,6 +15,11 @@ std::function<void()>& Cleanup() {
   return cleanup;
 }
 
+ClosingMessageOutput& MessageOutput() {
+  static ClosingMessageOutput output;
+  return output;
+}
+
 ExitHandler& Handler() {
   static ExitHandler handler;
   return handler;
@@ -36,6 +41,17 @@ void RunExitCleanupOnTerminate() {
   });
 }
 
+void PrintClosingMessage(std::string_view utf8) {
+  if (MessageOutput()) {
+    MessageOutput()(utf8);
+    return;
+  }
+  std::fwrite(utf8.data(), 1, utf8.size(), stderr);
+  std::fflush(stderr);
+}
+
+void SetClosingMessageOutput(ClosingMessageOutput output) { MessageOutput() = std::move(output); }
+
 void SetExitHandler(ExitHandler handler) { Handler() = std::move(handler); }
 
 void ProgramExit(int code) {
@@ -47,7 +63,9 @@ void ProgramExit(int code) {
 void RuntimeErrorExit(int code) {
   RunExitCleanup();
   // The location names the place of the fault in the program: here, the allocator.
-  std::fprintf(stderr, "Runtime error %03d at 0001:0203.\r\n", code);
+  char message[48];
+  std::snprintf(message, sizeof message, "Runtime error %03d at 0001:0203.\r\n", code);
+  PrintClosingMessage(message);
   ProgramExit(code);
 }
 

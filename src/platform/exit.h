@@ -4,19 +4,27 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace veldor {
 
 [[noreturn]] void ProgramExit(int code);
 
 // The one fault that still ends the whole program (no memory left): the terminal is given
-// back, "Runtime error NNN at SSSS:OOOO." goes to stderr, and the error number is the exit
-// code.
+// back, "Runtime error NNN at SSSS:OOOO." goes out as the closing message, and the error
+// number is the exit code.
 [[noreturn]] void RuntimeErrorExit(int code);
 
 // Ends the program as the signal's default action would, after giving the terminal back: a
 // parent sees the process ended by that signal (a shell reports 128 + the signal).
 [[noreturn]] void SignalExit(int signal);
+
+// A message the program ends with (a run-time error, a start-up error), written once the
+// screen has been given back: to standard error as it is, unless the host has set a way of
+// its own (the Windows console keeps it on a console that would close with the program).
+void PrintClosingMessage(std::string_view utf8);
+using ClosingMessageOutput = std::function<void(std::string_view utf8)>;
+void SetClosingMessageOutput(ClosingMessageOutput output);
 
 // Makes every failed allocation, wherever it happens, the run-time error 203.
 void StopOnOutOfMemory();

@@ -1,7 +1,8 @@
-// The Windows console host: presents screen memory in a screen buffer of its own, sized
-// 80 × 25 where the console allows it, and reads the keyboard through the console's input
-// records. The console is given back as it was (the shell's buffer, modes, title) on every
-// way out: a normal end, Ctrl-C or Ctrl-Break, the console window closed, a fatal error.
+// The Windows console host: presents screen memory in a screen buffer of its own, as large
+// as the console's window and at least 80 × 25, and reads the keyboard through the
+// console's input records. The console is given back as it was (the shell's buffer, modes,
+// title) on every way out: a normal end, Ctrl-C or Ctrl-Break, the console window closed,
+// a fatal error.
 #include <windows.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "platform/exit.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "platform/windows/closing_message.h"
+#include "platform/windows/console_api.h"
 #include "platform/windows/console_keys.h"
 #include "platform/windows/console_presenter.h"
 
@@ -29,6 +32,9 @@ constexpr int kLowestTone = 37;
 constexpr int kHighestTone = 32767;
 constexpr DWORD kInputRecordsAtOnce = 64;
 constexpr std::size_t kLongestTitle = 1024;
+// How often a wait for a key looks at the console's window: the classic console reports
+// no change of its window, only of its buffer.
+constexpr DWORD kWindowCheckMilliseconds = 250;
 
 // What the console's control handler, which runs on a thread of its own, passes to the
 // program's thread: noted here, acted on where the program waits.
@@ -46,7 +52,7 @@ BOOL WINAPI OnControl(DWORD event) {
     g_end_requested = true;
   }
   if (g_wake) SetEvent(g_wake);
-  if (g_end_requested) ::Sleep(INFINITE);
+  if (g_end_requested) ConsoleCalls().AwaitProcessEnd();
   return TRUE;
 }
 
@@ -63,7 +69,7 @@ class ConsoleBackend final : public Backend {
 
   void DiscardKeys() override {
     pending_.clear();
-    FlushConsoleInputBuffer(input_);
+    ConsoleCalls().FlushInput(input_);
   }
 
   void Present() override;
@@ -102,7 +108,7 @@ struct ConsoleState {
   HANDLE screen = INVALID_HANDLE_VALUE;  // the program's
   DWORD input_mode = 0;
   DWORD output_mode = 0;
-  CONSOLE_SCREEN_BUFFER_INFO output_info{};
+  CONSOLE_SCREEN_BUFFER_INFO output_info{};  // the shell's buffer and window at the start
   CONSOLE_CURSOR_INFO output_cursor{};
   std::wstring title;
   ConsoleBackend backend;
@@ -116,48 +122,88 @@ ConsoleState& State() {
 bool Active() { return State().started && !State().suspended; }
 
 // Keys only: no line editing, no echo, and Ctrl-C as a key rather than a signal; size
-// changes reported.
-constexpr DWORD kProgramInputMode = ENABLE_WINDOW_INPUT;
+// changes reported. QuickEdit and insert mode off, which only a mode with the extended
+// flags changes: in QuickEdit a click starts a selection, which stops all drawing until a
+// key ends it, and that key is lost. No mouse input.
+constexpr DWORD kProgramInputMode = ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS;
 
-// A window of at most 80 × 25 cells and at most the given size, at the buffer's top left.
-SMALL_RECT WindowWithin(SHORT width, SHORT height) {
-  return {0, 0, static_cast<SHORT>(std::min<SHORT>(width, kScreenWidth) - 1),
-          static_cast<SHORT>(std::min<SHORT>(height, kScreenHeight) - 1)};
+COORD WindowSize(const SMALL_RECT& window) {
+  return {static_cast<SHORT>(window.Right - window.Left + 1), static_cast<SHORT>(window.Bottom - window.Top + 1)};
 }
 
-// Makes the buffer and its window 80 × 25 as far as the console allows: the window stays
-// within the largest the screen can show (wine's console in a terminal: the terminal's
-// size), and Windows Terminal keeps the window's own size. A buffer is never smaller than
-// its window, so the window first shrinks into 80 × 25, then the buffer is set, then the
-// window grows to fill it.
-void SizeTo80x25(HANDLE buffer) {
+// Gives the buffer the size and the window as far as the console allows. A buffer is never
+// smaller than its window, so a window larger than the new buffer shrinks into it first.
+void Resize(HANDLE buffer, COORD size, SMALL_RECT window) {
+  ConsoleApi& console = ConsoleCalls();
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleScreenBufferInfo(buffer, &info)) return;
-  const SMALL_RECT inner = WindowWithin(static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1),
-                                        static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1));
-  SetConsoleWindowInfo(buffer, TRUE, &inner);
-  SetConsoleScreenBufferSize(buffer, {kScreenWidth, kScreenHeight});
-  const COORD largest = GetLargestConsoleWindowSize(buffer);
-  if (largest.X <= 0 || largest.Y <= 0) return;
-  const SMALL_RECT full = WindowWithin(largest.X, largest.Y);
-  SetConsoleWindowInfo(buffer, TRUE, &full);
+  if (!console.GetBufferInfo(buffer, info)) return;
+  if (info.dwSize.X != size.X || info.dwSize.Y != size.Y) {
+    if (info.srWindow.Right >= size.X || info.srWindow.Bottom >= size.Y) {
+      const SMALL_RECT inner{0, 0, static_cast<SHORT>(std::min(WindowSize(info.srWindow).X, size.X) - 1),
+                             static_cast<SHORT>(std::min(WindowSize(info.srWindow).Y, size.Y) - 1)};
+      console.SetWindow(buffer, inner);
+    }
+    console.SetBufferSize(buffer, size);
+    if (!console.GetBufferInfo(buffer, info)) return;
+  }
+  const SMALL_RECT& now = info.srWindow;
+  if (now.Left != window.Left || now.Top != window.Top || now.Right != window.Right || now.Bottom != window.Bottom) {
+    console.SetWindow(buffer, window);
+  }
+}
+
+// Sizes the program's buffer for a console whose window the user sees at the given size:
+// the buffer as large as that window and at least 80 × 25, with nothing of it beyond the
+// window, and a smaller window grown to 80 × 25 where the screen has room. The window is
+// never made smaller: where the console is a terminal (Windows Terminal), a smaller window
+// would leave the terminal's other cells showing the shell's old text.
+void SizeForScreen(HANDLE buffer, COORD view) {
+  const COORD size{std::max<SHORT>(view.X, kScreenWidth), std::max<SHORT>(view.Y, kScreenHeight)};
+  COORD window = size;
+  const COORD largest = ConsoleCalls().LargestWindow(buffer);
+  if (largest.X > 0 && largest.Y > 0) {
+    window = {std::max(view.X, std::min(size.X, largest.X)), std::max(view.Y, std::min(size.Y, largest.Y))};
+  }
+  Resize(buffer, size, {0, 0, static_cast<SHORT>(window.X - 1), static_cast<SHORT>(window.Y - 1)});
+}
+
+// The size of the window of the buffer the console shows now.
+COORD ShownWindow(HANDLE buffer) {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!ConsoleCalls().GetBufferInfo(buffer, info)) return {kScreenWidth, kScreenHeight};
+  return WindowSize(info.srWindow);
 }
 
 // Puts the program's buffer and modes in place, after the start or an outside program.
 void TakeConsole() {
   ConsoleState& state = State();
-  SetConsoleActiveScreenBuffer(state.screen);
-  SetConsoleMode(state.input, kProgramInputMode);
-  SizeTo80x25(state.screen);
+  const COORD view = ShownWindow(state.output);
+  ConsoleCalls().SetActiveBuffer(state.screen);
+  ConsoleCalls().SetMode(state.input, kProgramInputMode);
+  SizeForScreen(state.screen, view);
   InvalidatePresented();
 }
 
-// Gives the shell's buffer and modes back.
+// Gives the shell's buffer and modes back: the user's own QuickEdit and insert mode too,
+// which the extended flags carry.
 void GiveConsoleBack() {
   ConsoleState& state = State();
-  SetConsoleActiveScreenBuffer(state.output);
-  SetConsoleMode(state.input, state.input_mode);
-  SetConsoleMode(state.output, state.output_mode);
+  ConsoleCalls().SetActiveBuffer(state.output);
+  ConsoleCalls().SetMode(state.input, state.input_mode | ENABLE_EXTENDED_FLAGS);
+  ConsoleCalls().SetMode(state.output, state.output_mode);
+}
+
+// The shell's buffer as it was at the start, as far as that keeps the window the size the
+// user has it now (a terminal resized while the program ran keeps its size): the buffer
+// at least as large as that window, the window at its old place where it fits.
+void RestoreShellBuffer(COORD view) {
+  const ConsoleState& state = State();
+  const COORD old_size = state.output_info.dwSize;
+  const COORD size{std::max(old_size.X, view.X), std::max(old_size.Y, view.Y)};
+  const SHORT left = std::min<SHORT>(state.output_info.srWindow.Left, static_cast<SHORT>(size.X - view.X));
+  const SHORT top = std::min<SHORT>(state.output_info.srWindow.Top, static_cast<SHORT>(size.Y - view.Y));
+  Resize(state.output, size,
+         {left, top, static_cast<SHORT>(left + view.X - 1), static_cast<SHORT>(top + view.Y - 1)});
 }
 
 void ConsoleBackend::Present() {
@@ -176,15 +222,17 @@ void ConsoleBackend::HandleControls() {
 
 void ConsoleBackend::Wait(DWORD timeout) {
   const HANDLE handles[] = {input_, g_wake};
-  const DWORD woken = WaitForMultipleObjects(2, handles, FALSE, timeout);
+  const DWORD woken = WaitForMultipleObjects(2, handles, FALSE, std::min(timeout, kWindowCheckMilliseconds));
   HandleControls();
   if (woken == WAIT_OBJECT_0) ReadRecords();
+  // Too small now, or large enough again, or larger: the message, or the picture again.
+  if (Active()) CheckConsoleWindow();
 }
 
 void ConsoleBackend::ReadRecords() {
   INPUT_RECORD records[kInputRecordsAtOnce];
   DWORD count = 0;
-  if (!ReadConsoleInputW(input_, records, kInputRecordsAtOnce, &count)) {
+  if (!ConsoleCalls().ReadInput(input_, records, kInputRecordsAtOnce, count)) {
     // The console has gone away: end as when it is closed.
     g_end_requested = true;
     HandleControls();
@@ -192,6 +240,8 @@ void ConsoleBackend::ReadRecords() {
   for (DWORD i = 0; i < count; ++i) {
     const INPUT_RECORD& record = records[i];
     if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+      // The classic console may have moved the buffer's text about (wrapped at the new
+      // width): all of it is drawn again.
       InvalidatePresented();
       Present();
     } else if (record.EventType == KEY_EVENT && !Active()) {
@@ -225,33 +275,32 @@ void ConsoleBackend::Sleep(int milliseconds) {
 bool StartHost(std::string& error) {
   ConsoleState& state = State();
   if (state.started) return true;
-  state.input = GetStdHandle(STD_INPUT_HANDLE);
-  state.output = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (!GetConsoleMode(state.input, &state.input_mode)) {
+  ConsoleApi& console = ConsoleCalls();
+  // A message the program ends with stays on a console that closes with the program.
+  SetClosingMessageOutput(ShowClosingMessage);
+  state.input = console.StdHandle(STD_INPUT_HANDLE);
+  state.output = console.StdHandle(STD_OUTPUT_HANDLE);
+  if (!console.GetMode(state.input, state.input_mode)) {
     error = "standardní vstup není terminál";
     return false;
   }
-  if (!GetConsoleMode(state.output, &state.output_mode) ||
-      !GetConsoleScreenBufferInfo(state.output, &state.output_info)) {
+  if (!console.GetMode(state.output, state.output_mode) || !console.GetBufferInfo(state.output, state.output_info)) {
     error = "standardní výstup není terminál";
     return false;
   }
-  GetConsoleCursorInfo(state.output, &state.output_cursor);
-  state.screen = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                           CONSOLE_TEXTMODE_BUFFER, nullptr);
+  console.GetCursorInfo(state.output, state.output_cursor);
+  state.screen = console.CreateBuffer();
   if (state.screen == INVALID_HANDLE_VALUE) {
     error = "konzoli nelze ovládat";
     return false;
   }
-  std::wstring title(kLongestTitle, L'\0');
-  title.resize(GetConsoleTitleW(title.data(), static_cast<DWORD>(title.size())));
-  state.title = title;
-  SetConsoleTitleW(L"VELDOR");
+  state.title = console.Title(kLongestTitle);
+  console.SetTitle(L"VELDOR");
 
   if (!g_wake) g_wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   g_break_requested = false;
   g_end_requested = false;
-  SetConsoleCtrlHandler(OnControl, TRUE);
+  console.SetControlHandler(OnControl, true);
 
   StartPresenter(state.screen);
   TakeConsole();
@@ -267,27 +316,24 @@ bool StartHost(std::string& error) {
 void StopHost() {
   ConsoleState& state = State();
   if (!state.started) return;
+  ConsoleApi& console = ConsoleCalls();
+  // The size the user sees the window at now, which the shell's buffer keeps.
+  const COORD view = ShownWindow(state.suspended ? state.output : state.screen);
   // wine's console in a terminal keeps showing the last picture when the shell's buffer
   // comes back; blank, it shows what the shell's (which wine starts blank) has.
   ClearPresented();
   GiveConsoleBack();
-  // Switching back restores the shell's window in most consoles; where one kept the
-  // program's size, the shell's own comes back here.
-  SetConsoleScreenBufferSize(state.output, state.output_info.dwSize);
-  SetConsoleWindowInfo(state.output, TRUE, &state.output_info.srWindow);
-  SetConsoleTextAttribute(state.output, state.output_info.wAttributes);
-  SetConsoleCursorInfo(state.output, &state.output_cursor);
-  SetConsoleTitleW(state.title.c_str());
-  CloseHandle(state.screen);
+  RestoreShellBuffer(view);
+  console.SetTextAttribute(state.output, state.output_info.wAttributes);
+  console.SetCursorInfo(state.output, state.output_cursor);
+  console.SetTitle(state.title);
+  console.CloseBuffer(state.screen);
   state.screen = INVALID_HANDLE_VALUE;
-  FlushConsoleInputBuffer(state.input);
+  console.FlushInput(state.input);
   // The "^C" of a Ctrl-Break went to the program's own buffer, which is gone now: the user
   // sees it in the shell's, where a Ctrl-C shows.
-  if (state.backend.BreakRead()) {
-    DWORD written = 0;
-    WriteConsoleW(state.output, L"^C\r\n", 4, &written, nullptr);
-  }
-  SetConsoleCtrlHandler(OnControl, FALSE);
+  if (state.backend.BreakRead()) console.WriteText(state.output, L"^C\r\n");
+  console.SetControlHandler(OnControl, false);
   state.started = false;
   state.suspended = false;
   SetBackend(nullptr);

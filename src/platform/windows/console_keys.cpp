@@ -59,8 +59,15 @@ int KeyCode(const KEY_EVENT_RECORD& event) {
   const wchar_t c = event.uChar.UnicodeChar;
   // A modifier alone, a dead key waiting for its letter, a key with no character.
   if (c == 0) return 0;
-  // Alt with a letter or a digit is the PC's Alt code; Alt with anything else is dropped.
-  if (alt_only) return c < 0x80 ? AltKey(static_cast<std::uint8_t>(c)) : 0;
+  if (alt_only) {
+    // A keypad digit with Alt is part of a character's code, which comes when Alt is let go.
+    if (event.wVirtualKeyCode >= VK_NUMPAD0 && event.wVirtualKeyCode <= VK_NUMPAD9) return 0;
+    // Alt with a letter, a digit, - or = is the PC's Alt code.
+    if (const int alt = c < 0x80 ? AltKey(static_cast<std::uint8_t>(c)) : 0; alt != 0) return alt;
+    // AltGr that arrives as Right Alt alone (some remote desktops) types its character;
+    // Alt with anything else is dropped.
+    if ((modifiers & kAlt) != RIGHT_ALT_PRESSED) return 0;
+  }
   // A character outside the code page is refused; so is half of a surrogate pair.
   return UnicodeToCodePage(static_cast<char32_t>(c));
 }
@@ -68,7 +75,13 @@ int KeyCode(const KEY_EVENT_RECORD& event) {
 }  // namespace
 
 void TranslateKeyEvent(const KEY_EVENT_RECORD& event, std::deque<int>& bytes) {
-  if (!event.bKeyDown) return;
+  if (!event.bKeyDown) {
+    // Alt let go after a code typed on the keypad (Alt+0154) carries the code's character.
+    if (event.wVirtualKeyCode == VK_MENU && event.uChar.UnicodeChar != 0) {
+      AppendKey(UnicodeToCodePage(static_cast<char32_t>(event.uChar.UnicodeChar)), bytes);
+    }
+    return;
+  }
   const int key = KeyCode(event);
   for (WORD n = 0; n < std::max<WORD>(event.wRepeatCount, 1); ++n) AppendKey(key, bytes);
 }

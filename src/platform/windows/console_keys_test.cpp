@@ -64,6 +64,16 @@ TEST(ConsoleKeysTest, KeysBecomeThePcBytes) {
       {"Alt+X", 'X', 45, L'x', LEFT_ALT_PRESSED, {0, 45}},
       {"Alt+1", '1', 2, L'1', LEFT_ALT_PRESSED, {0, 120}},
       {"Alt+ž", 'Z', 21, L'ž', LEFT_ALT_PRESSED, {}},
+      // A keypad digit with Alt is part of a character's code, typed when Alt is let go.
+      {"Alt with keypad 1 (Num Lock)", VK_NUMPAD1, 79, L'1', LEFT_ALT_PRESSED | NUMLOCK_ON, {}},
+      {"Alt with keypad 1", VK_END, 79, 0, LEFT_ALT_PRESSED, {}},
+      // AltGr that arrives as Right Alt alone (some remote desktops) still types its
+      // character; Right Alt with a letter or digit stays Alt.
+      {"AltGr+ů as Right Alt", VK_OEM_1, 39, L'$', RIGHT_ALT_PRESSED, {'$'}},
+      {"AltGr+v as Right Alt", 'V', 47, L'@', RIGHT_ALT_PRESSED, {'@'}},
+      {"AltGr+x as Right Alt", 'X', 45, L'#', RIGHT_ALT_PRESSED, {'#'}},
+      {"Right Alt+X", 'X', 45, L'x', RIGHT_ALT_PRESSED, {0, 45}},
+      {"Left Alt+$", VK_OEM_1, 39, L'$', LEFT_ALT_PRESSED, {}},
       // A modifier alone.
       {"Shift", VK_SHIFT, 42, 0, SHIFT_PRESSED, {}},
       {"Caps Lock", VK_CAPITAL, 58, 0, CAPSLOCK_ON, {}},
@@ -83,6 +93,23 @@ TEST(ConsoleKeysTest, ReleasesGiveNothingAndRepeatsCountEachTime) {
   EXPECT_TRUE(bytes.empty());
   TranslateKeyEvent(Press(down, TRUE, 3), bytes);
   EXPECT_EQ(bytes, (std::deque<int>{0, 80, 0, 80, 0, 80}));
+}
+
+// Alt held, a code on the keypad, Alt let go: the console gives the character with the
+// release of Alt (Alt+0154 is š in the ANSI code page, Alt+154 Ť in the OEM one).
+TEST(ConsoleKeysTest, AltReleasedWithACodeTypesItsCharacter) {
+  const KeyCase cases[] = {
+      {"Alt+0154", VK_MENU, 56, L'š', 0, {0xA8}},
+      {"Alt+0128, not in the code page", VK_MENU, 56, L'€', 0, {}},
+      {"Alt alone", VK_MENU, 56, 0, 0, {}},
+      {"a letter's release", 'A', 30, L'a', 0, {}},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::deque<int> bytes;
+    TranslateKeyEvent(Press(c, FALSE), bytes);
+    EXPECT_EQ(bytes, c.bytes);
+  }
 }
 
 }  // namespace

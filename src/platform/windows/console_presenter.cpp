@@ -6,6 +6,7 @@
 #include "platform/code_page.h"
 #include "platform/console.h"
 #include "platform/text_wrap.h"
+#include "platform/windows/console_api.h"
 #include "platform/windows/console_cells.h"
 
 namespace veldor {
@@ -18,8 +19,9 @@ struct PresenterState {
   // What the buffer shows, valid while shown_known.
   ScreenImage shown{};
   bool shown_known = false;
-  // The window size the message was laid out for, while the message shows.
-  COORD message_size{0, 0};
+  // The buffer's size and window that the picture or the message was drawn for.
+  COORD drawn_size{0, 0};
+  SMALL_RECT drawn_window{0, 0, -1, -1};
   bool showing_message = false;
   int cursor_visible = -1;  // what the console was last told; -1 unknown
 };
@@ -31,50 +33,62 @@ PresenterState& State() {
 
 CONSOLE_SCREEN_BUFFER_INFO BufferInfo() {
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleScreenBufferInfo(State().buffer, &info)) {
+  if (!ConsoleCalls().GetBufferInfo(State().buffer, info)) {
     info.dwSize = {kScreenWidth, kScreenHeight};
     info.srWindow = {0, 0, kScreenWidth - 1, kScreenHeight - 1};
   }
   return info;
 }
 
-COORD WindowSize() {
-  const SMALL_RECT window = BufferInfo().srWindow;
-  return {static_cast<SHORT>(window.Right - window.Left + 1), static_cast<SHORT>(window.Bottom - window.Top + 1)};
+COORD WindowSize(const CONSOLE_SCREEN_BUFFER_INFO& info) {
+  return {static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1),
+          static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1)};
+}
+
+bool LargeEnough(const CONSOLE_SCREEN_BUFFER_INFO& info) {
+  const COORD window = WindowSize(info);
+  return window.X >= kScreenWidth && window.Y >= kScreenHeight;
+}
+
+bool DrawnFor(const CONSOLE_SCREEN_BUFFER_INFO& info) {
+  const PresenterState& s = State();
+  const SMALL_RECT& w = info.srWindow;
+  const SMALL_RECT& d = s.drawn_window;
+  return info.dwSize.X == s.drawn_size.X && info.dwSize.Y == s.drawn_size.Y && w.Left == d.Left &&
+         w.Top == d.Top && w.Right == d.Right && w.Bottom == d.Bottom;
 }
 
 void SetCursorVisible(bool visible) {
   PresenterState& s = State();
   if (s.cursor_visible == static_cast<int>(visible)) return;
   CONSOLE_CURSOR_INFO cursor{};
-  GetConsoleCursorInfo(s.buffer, &cursor);
+  if (!ConsoleCalls().GetCursorInfo(s.buffer, cursor)) cursor.dwSize = 25;
   cursor.bVisible = visible;
-  SetConsoleCursorInfo(s.buffer, &cursor);
+  ConsoleCalls().SetCursorInfo(s.buffer, cursor);
   s.cursor_visible = visible;
 }
 
-// Blanks the whole buffer, beyond the 80 × 25 cells too, in light grey on black.
-void ClearBuffer() {
-  const COORD size = BufferInfo().dwSize;
+// Blanks the whole buffer, beyond the 80 × 25 cells too, in light grey on black: nothing
+// of what the buffer held before shows beside the picture.
+void ClearBuffer(COORD size) {
   const DWORD cells = static_cast<DWORD>(size.X) * static_cast<DWORD>(size.Y);
-  DWORD written = 0;
-  FillConsoleOutputCharacterW(State().buffer, L' ', cells, {0, 0}, &written);
-  FillConsoleOutputAttribute(State().buffer, kMessageAttribute, cells, {0, 0}, &written);
+  ConsoleCalls().Fill(State().buffer, L' ', kMessageAttribute, cells, {0, 0});
 }
 
 void WriteCells(const std::vector<CHAR_INFO>& cells, int row, int column) {
   const SHORT length = static_cast<SHORT>(cells.size());
   SMALL_RECT target{static_cast<SHORT>(column), static_cast<SHORT>(row), static_cast<SHORT>(column + length - 1),
                     static_cast<SHORT>(row)};
-  WriteConsoleOutputW(State().buffer, cells.data(), {length, 1}, {0, 0}, &target);
+  ConsoleCalls().WriteCells(State().buffer, cells.data(), {length, 1}, target);
 }
 
 // The message for a console too small for the screen, centred in its window and broken at
-// blanks where it is wider; laid out again whenever the window changes size.
-void ShowTooSmall(COORD window) {
+// blanks where it is wider.
+void ShowTooSmall(const CONSOLE_SCREEN_BUFFER_INFO& info) {
   PresenterState& s = State();
-  if (s.showing_message && s.message_size.X == window.X && s.message_size.Y == window.Y) return;
-  ClearBuffer();
+  if (s.showing_message) return;
+  ClearBuffer(info.dwSize);
+  const COORD window = WindowSize(info);
   for (const PlacedRow& placed : PlaceTooSmallMessage(window.X, window.Y, TooSmallScreen::kCommandPrompt)) {
     std::vector<CHAR_INFO> cells;
     for (std::size_t i = 0; i < placed.text.size();) {
@@ -85,11 +99,10 @@ void ShowTooSmall(COORD window) {
       cells.push_back(cell);
       i += c.length;
     }
-    if (!cells.empty()) WriteCells(cells, placed.row, placed.column);
+    if (!cells.empty()) WriteCells(cells, info.srWindow.Top + placed.row, info.srWindow.Left + placed.column);
   }
   SetCursorVisible(false);
   s.showing_message = true;
-  s.message_size = window;
   s.shown_known = false;
 }
 
@@ -100,31 +113,43 @@ void StartPresenter(HANDLE buffer) {
   s.buffer = buffer;
   s.shown_known = false;
   s.showing_message = false;
+  s.drawn_size = {0, 0};
   s.cursor_visible = -1;
 }
 
-void InvalidatePresented() { State().shown_known = false; }
-
-void ClearPresented() {
-  ClearBuffer();
+void InvalidatePresented() {
   State().shown_known = false;
+  State().showing_message = false;
 }
 
-bool ConsoleLargeEnough() {
-  const COORD window = WindowSize();
-  return window.X >= kScreenWidth && window.Y >= kScreenHeight;
+void ClearPresented() {
+  ClearBuffer(BufferInfo().dwSize);
+  InvalidatePresented();
+}
+
+bool ConsoleLargeEnough() { return LargeEnough(BufferInfo()); }
+
+void CheckConsoleWindow() {
+  if (!DrawnFor(BufferInfo())) PresentScreen();
 }
 
 void PresentScreen() {
   PresenterState& s = State();
-  const COORD window = WindowSize();
-  if (window.X < kScreenWidth || window.Y < kScreenHeight) {
-    ShowTooSmall(window);
+  const CONSOLE_SCREEN_BUFFER_INFO info = BufferInfo();
+  // A buffer or window of another size or place than the last drawing's: all is drawn
+  // again, the cells beside the picture blanked.
+  if (!DrawnFor(info)) {
+    InvalidatePresented();
+    s.drawn_size = info.dwSize;
+    s.drawn_window = info.srWindow;
+  }
+  if (!LargeEnough(info)) {
+    ShowTooSmall(info);
     return;
   }
   const ScreenImage& memory = ScreenMemory();
   if (!s.shown_known) {
-    ClearBuffer();
+    ClearBuffer(info.dwSize);
     // A picture unlike every screen: each cell differs from the blank buffer's record.
     for (std::size_t i = 0; i < s.shown.size(); i += 2) {
       s.shown[i] = static_cast<std::uint8_t>(~memory[i]);
@@ -143,8 +168,8 @@ void PresentScreen() {
   s.shown = memory;
   s.shown_known = true;
   if (CursorVisible()) {
-    SetConsoleCursorPosition(s.buffer, {static_cast<SHORT>(CursorScreenColumn() - 1),
-                                        static_cast<SHORT>(CursorScreenRow() - 1)});
+    ConsoleCalls().SetCursorPosition(s.buffer, {static_cast<SHORT>(CursorScreenColumn() - 1),
+                                                static_cast<SHORT>(CursorScreenRow() - 1)});
     SetCursorVisible(true);
   } else {
     SetCursorVisible(false);

@@ -1,6 +1,7 @@
-// The presenter: shows screen memory in a console screen buffer. It keeps the picture it
-// wrote last and writes only the cells that changed since, then places and shows or hides
-// the cursor. A console smaller than 80 × 25 shows a message saying so instead.
+// The presenter: shows screen memory in a console screen buffer, at its top left. It keeps
+// the picture it wrote last and writes only the cells that changed since, then places and
+// shows or hides the cursor. A console window smaller than 80 × 25 shows a message saying
+// so instead; a larger one shows the picture with blank cells beside it.
 #pragma once
 
 #include <windows.h>
@@ -22,5 +23,10 @@ void ClearPresented();
 
 // Whether the console's window is at least 80 × 25.
 bool ConsoleLargeEnough();
+
+// Draws everything again where the buffer or its window has changed size or place since
+// the last drawing (a console that reports no change: the classic one, whose window the
+// user shrinks, sends no event).
+void CheckConsoleWindow();
 
 }  // namespace veldor

@@ -1,0 +1,48 @@
+#include "platform/windows/closing_message.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/windows/fake_console.h"
+
+namespace veldor {
+namespace {
+
+TEST(ClosingMessageTest, OnAConsoleOfItsOwnTheMessageWaitsForAKey) {
+  const struct {
+    const char* name;
+    DWORD processes;
+    std::wstring written;
+    bool waits;
+  } cases[] = {
+      {"the console alone (a double-click)", 1, L"veldor: standardní vstup není terminál\nStiskněte libovolnou klávesu.",
+       true},
+      {"a console shared with the shell", 2, L"veldor: standardní vstup není terminál\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeConsole console(FakeConsole::Kind::kClassic, {80, 25}, {80, 300});
+    SetConsoleApi(&console);
+    console.set_process_count(c.processes);
+    // A key typed before the message does not end it.
+    console.Key('Q', L'q');
+    int keys_read = 0;
+    console.on_flush([&] {
+      // Neither a key's release nor a modifier alone is the key it waits for.
+      console.Key('Q', L'q', false);
+      console.Key(VK_SHIFT, 0, true, SHIFT_PRESSED);
+      console.Then([&] { keys_read = 2; });
+      console.Key(VK_RETURN, L'\r');
+      console.Then([&] { keys_read = 3; });
+    });
+    ShowClosingMessage("veldor: standardní vstup není terminál\n");
+    SetConsoleApi(nullptr);
+    EXPECT_EQ(console.buffer(console.shell()).written, c.written);
+    EXPECT_EQ(keys_read, c.waits ? 2 : 0);
+    EXPECT_EQ(console.reads() > 0, c.waits);
+  }
+}
+
+}  // namespace
+}  // namespace veldor
