@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   veldor::SetProgramDirectory(veldor::ProgramDirectory(argv[0]));
   std::string error;
   if (!veldor::StartHost(error)) {
-    veldor::PrintText(stderr, "veldor: " + error + "\n");
+    // A closing message: a console that would close with the program keeps it until a key.
+    veldor::PrintClosingMessage("veldor: " + error + "\n");
     return 1;
   }
   const int code = veldor::RunProgram();
