@@ -74,9 +74,12 @@ has() {
   grep -qF -- "$1" "$work/resources.rc" || fail "veldor.exe lacks $1"
 }
 has '1 14 /* RT_GROUP_ICON */'
-for size in '\020\020' '\040\040' '\060\060' '\000\000'; do
-  has "\"$size\\000\\000\", 1, 32,"
+# (width, height, colours, 0), planes, bits: the small ones in the PC's 16 colours, 256
+# (written as 0) in full colour.
+for size in '\020\020\020' '\040\040\020' '\060\060\020'; do
+  has "\"$size\\000\", 1, 4,"
 done
+has '"\000\000\000\000", 1, 32,'
 has ' FILEVERSION 1, 0, 0, 0'
 has ' FILETYPE 0x1'
 has 'VALUE "CompanyName", L"T\375m VELDOR"'
