@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "arithmetic/integer_helpers.h"
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/number_text.h"
 #include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
@@ -29,6 +31,14 @@ constexpr std::int32_t kLargest16 = std::numeric_limits<std::int16_t>::max();
 constexpr int kRowFullColumn = 68;
 // The table window has six rows: five of primes, then the line that waits for Enter.
 constexpr int kLastPrimeRow = 5;
+
+// The row of the current window where text of this length, written at the cursor, ends:
+// a five-digit prime begun near the right edge wraps into the next row.
+int RowWhereTextEnds(std::size_t length) {
+  const TextWindowRect window = TextWindow();
+  const int width = window.x2 - window.x1 + 1;
+  return WhereY() + (WhereX() - 1 + static_cast<int>(length) - 1) / width;
+}
 
 }  // namespace
 
@@ -60,16 +70,17 @@ void PrimeTableCalc() {
   OpenWindow(5, 10, 75, 15);
   for (std::int32_t i = a; i <= b; ++i) {
     if (!IsPrime(i)) continue;
-    if (WhereX() >= kRowFullColumn) {
-      WriteLn();
-      if (WhereY() > kLastPrimeRow) {
-        Write(kContinue);
-        ReadLine();
-        ClearWindow();
-      }
+    if (WhereX() >= kRowFullColumn) WriteLn();
+    const std::string entry = " " + FormatInteger(i);
+    // The page is full when this prime would reach the last row: the page waits there,
+    // before anything scrolls a row of primes out of the window unseen.
+    if (RowWhereTextEnds(entry.size()) > kLastPrimeRow) {
+      if (WhereY() <= kLastPrimeRow) WriteLn();
+      Write(kContinue);
+      ReadLine();
+      ClearWindow();
     }
-    Write(" ");
-    WriteInteger(i);
+    Write(entry);
   }
   FinishCalculatorDialog();
 }

@@ -1,5 +1,8 @@
 #include "arithmetic/primes.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,7 +12,28 @@
 namespace veldor {
 namespace {
 
-class PrimesTest : public ScreenTest {};
+class PrimesTest : public ScreenTest {
+ protected:
+  // Every page of the table as the pupil sees it while it waits, read as one stream of
+  // numbers: the six rows joined untrimmed, so a prime that wraps into the next row reads
+  // whole. Returns the numbers of all pages in order; the waiting line is left out.
+  std::vector<std::int32_t> NumbersOnEveryPage(const std::string& typed_interval) {
+    constexpr std::string_view kWaiting = " <ENTER> - pokracovat";
+    std::vector<std::int32_t> seen;
+    for (std::string enters;; enters += "\n") {
+      Type(typed_interval + enters);
+      RunToWait(PrimeTableCalc);
+      std::string page;
+      for (int row = 1; row <= 6; ++row) page += ScreenTest::RowPart(9 + row, 5, 75);
+      CloseWindowsTo(0);
+      const bool waits_for_enter = page.find(kWaiting) != std::string::npos;
+      if (waits_for_enter) page.erase(page.find(kWaiting));
+      std::istringstream numbers(page);
+      for (std::int32_t n; numbers >> n;) seen.push_back(n);
+      if (!waits_for_enter) return seen;
+    }
+  }
+};
 
 struct Case {
   const char* typed;
@@ -117,6 +141,46 @@ TEST_F(PrimesTest, TableSecondPageAndTheFinalWait) {
   PrimeTableCalc();
   EXPECT_TRUE(ScreenMemory() == before);
   EXPECT_EQ(KeysLeft(), 0u);
+}
+
+// The primes of a..b by trial division, independent of the calculator's own test.
+std::vector<std::int32_t> PrimesFromTo(std::int32_t a, std::int32_t b) {
+  std::vector<std::int32_t> primes;
+  for (std::int32_t n = std::max(a, 2); n <= b; ++n) {
+    bool prime = true;
+    for (std::int32_t d = 2; d * d <= n && prime; ++d) prime = n % d != 0;
+    if (prime) primes.push_back(n);
+  }
+  return primes;
+}
+
+TEST_F(PrimesTest, EveryPrimeOfTheTableIsSeenOnItsPage) {
+  struct Interval {
+    std::int32_t a, b;
+  };
+  const std::vector<Interval> cases = {
+      {1000, 1600},    // four digits: 14 to a row, the rows never wrap
+      {10000, 11000},  // five digits: the 12th of a row wraps into the next
+      {9000, 11000},   // four then five digits in the same row
+      {14, 1300},      // page 2 ends with 1063 in the last column of row 5
+      {1, 32767},      // the whole range
+  };
+  for (const Interval& c : cases) {
+    SCOPED_TRACE(std::to_string(c.a) + ".." + std::to_string(c.b));
+    EXPECT_EQ(NumbersOnEveryPage(std::to_string(c.a) + "\n" + std::to_string(c.b) + "\n"),
+              PrimesFromTo(c.a, c.b));
+  }
+}
+
+TEST_F(PrimesTest, FiveDigitPageEndsBeforeAPrimeWouldReachTheWaitingLine) {
+  Type("10000\n11000\n");
+  RunToWait(PrimeTableCalc);
+  EXPECT_TRUE(MatchesGolden("prime_table_10000_11000_page1", 9, 16));
+  CloseWindowsTo(0);
+  // The prime held back starts the next page.
+  Type("10000\n11000\n\n");
+  RunToWait(PrimeTableCalc);
+  EXPECT_TRUE(MatchesGolden("prime_table_10000_11000_page2", 9, 16));
 }
 
 TEST_F(PrimesTest, FiveDigitPrimesWrapIntoTheNextRow) {

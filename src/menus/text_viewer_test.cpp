@@ -90,6 +90,22 @@ TEST_F(TextViewerTest, TheOtherTwoViewers) {
   ExpectPage(kLicenceViewer, licence, 115, 133);
 }
 
+// The page tables are fixed: a text shorter than its viewer's table would leave the last
+// pages blank, reached with PgDn and showing nothing.
+TEST_F(TextViewerTest, EveryPageOfEveryViewerShowsText) {
+  for (const TextViewer* viewer : {&kPhysicsTableViewer, &kPhysicsCommentViewer, &kLicenceViewer}) {
+    for (int page = 1; page <= viewer->pages; ++page) {
+      SCOPED_TRACE(std::string(viewer->file) + " page " + std::to_string(page));
+      ShowUntilKeysRunOut(*viewer, std::string(static_cast<std::size_t>(page - 1), 'Q'));
+      int rows_with_text = 0;
+      for (int row = viewer->y1; row <= viewer->y2; ++row) {
+        if (!Trim(RowPart(row, viewer->x1, viewer->x2)).empty()) ++rows_with_text;
+      }
+      EXPECT_GT(rows_with_text, 0);
+    }
+  }
+}
+
 TEST_F(TextViewerTest, HeaderAndWindows) {
   ShowUntilKeysRunOut(kPhysicsTableViewer, "");
   EXPECT_EQ(RowPart(2, 16, 63), "║ POHYB - PgUp, PgDown    ZPĚT DO MENU <ENTER> ║");

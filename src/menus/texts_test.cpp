@@ -37,7 +37,7 @@ TEST(TextsTest, LineCountsAndWidthsFitTheirWindows) {
   const Text texts[] = {
       {"TABULKA", 85, 85, 62},  // 64 columns with the leading blank
       {"FYZIKA", 35, 35, 62},   // 64 columns with the leading blank
-      {"EULA", 1, 133, 61},     // 62 columns, no leading blank
+      {"EULA", 115, 133, 61},   // 62 columns, no leading blank; text on all seven pages
       {"END", 17, 17, 53},      // 55 columns with the leading blank
   };
   for (const Text& text : texts) {
