@@ -66,11 +66,8 @@ std::string Differences(const PcScreen& expected, const PcScreen& actual) {
 }
 
 bool WaitForPcScreen(PtyTerminal& terminal, const PcScreen& expected, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (ReadPcScreen(terminal) != expected && std::chrono::steady_clock::now() < deadline && !terminal.Closed()) {
-    terminal.Pump(std::chrono::milliseconds(20));
-  }
-  terminal.Settle();
+  terminal.WaitFor([&] { return ReadPcScreen(terminal) == expected; }, limit);
+  terminal.Settle(limit);
   return ReadPcScreen(terminal) == expected;
 }
 
