@@ -62,7 +62,7 @@ TEST_F(DialogTerminalE2E, TooSmallThenLargeEnoughAgain) {
   terminal_.Resize(60, 20);
   ASSERT_TRUE(terminal_.WaitForText(kTooSmall));
   terminal_.Send("9");  // not for the program while it cannot be seen
-  terminal_.Pump(std::chrono::milliseconds(300));
+  ASSERT_TRUE(terminal_.Settle());  // read by it before the terminal grows
   terminal_.Resize(80, 25);
   ExpectDialogGoesOn();
 }
@@ -70,14 +70,12 @@ TEST_F(DialogTerminalE2E, TooSmallThenLargeEnoughAgain) {
 TEST_F(DialogTerminalE2E, StoppedAndContinued) {
   OpenDialog();
   terminal_.Signal(SIGTSTP);
-  for (int i = 0; i < 100 && !terminal_.Stopped(); ++i) terminal_.Pump(std::chrono::milliseconds(20));
-  ASSERT_TRUE(terminal_.Stopped());
+  ASSERT_TRUE(terminal_.WaitFor([&] { return terminal_.Stopped(); }));
   terminal_.Settle();
   EXPECT_FALSE(terminal_.AltScreen());
   EXPECT_TRUE(terminal_.TerminalModesRestored());
   terminal_.Signal(SIGCONT);
-  for (int i = 0; i < 100 && !terminal_.AltScreen(); ++i) terminal_.Pump(std::chrono::milliseconds(20));
-  EXPECT_TRUE(terminal_.AltScreen());
+  EXPECT_TRUE(terminal_.WaitFor([&] { return terminal_.AltScreen(); }));
   ExpectDialogGoesOn();
 }
 

@@ -14,8 +14,7 @@ TEST(KeysE2E, AltXKeepsTheMainMenuAndKeypadEnterOpensTheEntryInTmux) {
   ASSERT_TRUE(terminal.WaitForText("MATEMATIKA"));
 
   terminal.Send("\x1bx");  // Alt+X
-  terminal.Pump(std::chrono::milliseconds(300));
-  terminal.Settle();
+  ASSERT_TRUE(terminal.Settle());
   EXPECT_FALSE(terminal.Closed());
   EXPECT_FALSE(terminal.Shows(kFarewell));
   EXPECT_TRUE(terminal.Shows("MATEMATIKA"));

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 namespace veldor::e2e {
 
 std::string Picture(const PtyTerminal& terminal) {
@@ -20,10 +18,7 @@ std::string Picture(const PtyTerminal& terminal) {
 }
 
 bool WaitForPicture(PtyTerminal& terminal, const std::string& picture) {
-  const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
-  while (Picture(terminal) != picture && std::chrono::steady_clock::now() < deadline && !terminal.Closed()) {
-    terminal.Pump(std::chrono::milliseconds(20));
-  }
+  terminal.WaitFor([&] { return Picture(terminal) == picture; });
   terminal.Settle();
   return Picture(terminal) == picture;
 }

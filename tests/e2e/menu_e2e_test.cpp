@@ -31,7 +31,7 @@ TEST(MenuE2E, ArrowKeysMoveTheBarWithAFewBytes) {
 
   const std::size_t before = terminal.BytesReceived();
   terminal.Press(VTERM_KEY_DOWN);
-  for (int i = 0; i < 100 && BarRow(terminal) != first + 1; ++i) terminal.Pump(std::chrono::milliseconds(20));
+  terminal.WaitFor([&] { return BarRow(terminal) == first + 1; });
   terminal.Settle();
   EXPECT_EQ(BarRow(terminal), first + 1);
   EXPECT_NE(terminal.Row(first + 1).find("FYZIKA"), std::string::npos);
@@ -40,8 +40,7 @@ TEST(MenuE2E, ArrowKeysMoveTheBarWithAFewBytes) {
   EXPECT_LE(bytes, kMostBytesForABarMove);
 
   terminal.Send("\x1b[A");  // Up, as a terminal sends it outside keypad mode
-  for (int i = 0; i < 100 && BarRow(terminal) != first; ++i) terminal.Pump(std::chrono::milliseconds(20));
-  EXPECT_EQ(BarRow(terminal), first);
+  EXPECT_TRUE(terminal.WaitFor([&] { return BarRow(terminal) == first; }));
 
   EndThroughFarewell(terminal);
 }

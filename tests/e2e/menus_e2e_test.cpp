@@ -24,8 +24,7 @@ TEST(MenusE2E, WalksTheTreePagesAViewerAndLeavesThroughTheFarewell) {
   // Tab closes them all: the main menu alone, its first entry selected.
   terminal.Send("\t");
   ASSERT_TRUE(terminal.WaitForText("   FYZIKA   ", 7));
-  for (int i = 0; i < 100 && terminal.Shows("PÁKA"); ++i) terminal.Pump(std::chrono::milliseconds(20));
-  EXPECT_FALSE(terminal.Shows("PÁKA")) << terminal.ScreenText();
+  EXPECT_TRUE(terminal.WaitFor([&] { return !terminal.Shows("PÁKA"); })) << terminal.ScreenText();
   EXPECT_FALSE(terminal.Shows("VÝPOČTY VZORCŮ")) << terminal.ScreenText();
   EXPECT_EQ(terminal.Colours(10, 6).background, 1);  // the red bar on MATEMATIKA
   EXPECT_NE(terminal.Colours(10, 7).background, 1);

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -16,8 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <thread>
+#include <sstream>
 
 #include "platform/code_page.h"
 #include "text_trim.h"
@@ -26,6 +26,102 @@ namespace veldor::e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How often a state that comes without output is looked at again.
+constexpr std::chrono::milliseconds kLookAgain{5};
+
+// The system calls in which a process waits for input: the terminal, a pipe, a socket.
+bool IsInputWait(long call) {
+  switch (call) {
+    case SYS_read:
+    case SYS_readv:
+    case SYS_recvfrom:
+    case SYS_recvmsg:
+    case SYS_ppoll:
+    case SYS_pselect6:
+    case SYS_epoll_pwait:
+#ifdef SYS_poll
+    case SYS_poll:
+#endif
+#ifdef SYS_select
+    case SYS_select:
+#endif
+#ifdef SYS_epoll_wait
+    case SYS_epoll_wait:
+#endif
+#ifdef SYS_epoll_pwait2
+    case SYS_epoll_pwait2:
+#endif
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A file under /proc, "" when it cannot be read: the process may end while it is read.
+std::string ProcText(const std::string& path) {
+  std::string text;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  ::close(fd);
+  return text;
+}
+
+// A process's or thread's stat line, from the field after its name (which may hold blanks
+// and parentheses): the state letter first, then the parent, the process group, ...
+std::string StatAfterName(const std::string& folder) {
+  const std::string stat = ProcText(folder + "/stat");
+  const std::size_t name_end = stat.rfind(')');
+  return name_end == std::string::npos || name_end + 2 > stat.size() ? "" : stat.substr(name_end + 2);
+}
+
+// Whether a thread (its folder under /proc) will draw nothing more by itself: stopped,
+// ended, or asleep in a wait for input. Asleep in anything else (a pause, a disk read) or
+// running, it is still at work.
+bool ThreadWaits(const std::string& folder) {
+  const std::string stat = StatAfterName(folder);
+  if (stat.empty()) return true;  // gone
+  switch (stat[0]) {
+    case 'T':
+    case 't':
+    case 'Z':
+    case 'X':
+      return true;
+    case 'S': {
+      // The number of the system call it sleeps in, "running" once it has woken. Where the
+      // system shows that only for the test's own descendants (Yama), a process that has
+      // left the family (a console server started on its own) is taken at its sleep.
+      const std::string call_text = ProcText(folder + "/syscall");
+      if (call_text.empty()) return true;
+      std::istringstream call_number(call_text);
+      long call = -1;
+      return static_cast<bool>(call_number >> call) && IsInputWait(call);
+    }
+    default:
+      return false;
+  }
+}
+
+// Whether every thread of every process in the process group waits (see ThreadWaits).
+bool GroupWaits(pid_t group) {
+  std::error_code error;
+  for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = process.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::istringstream stat(StatAfterName(process.path().string()));
+    char state = 0;
+    pid_t parent = 0;
+    pid_t process_group = 0;
+    if (!(stat >> state >> parent >> process_group) || process_group != group) continue;
+    std::error_code gone;
+    for (const auto& thread : std::filesystem::directory_iterator(process.path() / "task", gone)) {
+      if (!ThreadWaits(thread.path().string())) return false;
+    }
+  }
+  return true;
+}
 
 int ColourIndex(const VTermColor& colour, bool foreground) {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
@@ -99,6 +195,7 @@ PtyTerminal::PtyTerminal(const std::string& working_directory, const std::string
     ADD_FAILURE() << "openpty failed: " << std::strerror(errno);
     return;
   }
+  if (const char* name = ::ptsname(master_)) slave_name_ = name;
   ::tcgetattr(slave, &initial_modes_);
   int report[2];  // the job's process id, from the stand-in shell to us
   if (::pipe2(report, O_CLOEXEC) != 0) {
@@ -162,8 +259,16 @@ void PtyTerminal::Send(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(master_, bytes.data(), bytes.size());
     if (n < 0) {
-      if (errno == EAGAIN || errno == EINTR) {
-        Pump(std::chrono::milliseconds(10));
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        // The program's input is full: read what it writes meanwhile, so that neither side
+        // waits for the other, until there is room again.
+        pollfd fd{master_, POLLIN | POLLOUT, 0};
+        if (::poll(&fd, 1, static_cast<int>(kWaitLimit.count())) <= 0) {
+          ADD_FAILURE() << "the program read none of the keys typed";
+          return;
+        }
+        if (fd.revents & POLLIN) Pump();
         continue;
       }
       ADD_FAILURE() << "writing to the terminal failed: " << std::strerror(errno);
@@ -223,21 +328,47 @@ bool PtyTerminal::Shows(std::string_view text, int row) const {
   return false;
 }
 
-void PtyTerminal::Settle() {
-  constexpr auto kQuiet = std::chrono::milliseconds(60);
-  for (std::size_t before = bytes_received_ + 1; before != bytes_received_ && !closed_;) {
-    before = bytes_received_;
-    Pump(kQuiet);
+bool PtyTerminal::WaitFor(const std::function<bool()>& state, std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
+  for (;;) {
+    Pump();
+    if (state()) return true;
+    if (closed_ || Clock::now() >= deadline) return false;
+    Pump(kLookAgain);  // at once when output comes
   }
 }
 
-bool PtyTerminal::WaitForText(std::string_view text, int row, std::chrono::milliseconds limit) {
-  const auto deadline = Clock::now() + limit;
-  while (!Shows(text, row) && Clock::now() < deadline && !closed_) Pump(std::chrono::milliseconds(20));
-  if (Shows(text, row)) {
-    Settle();
+bool PtyTerminal::WaitsForKey() const {
+  if (closed_) return true;
+  if (!slave_name_.empty()) {
+    // Opened again, the program's side tells how many typed bytes wait there. Polling it
+    // first hands the kernel's buffered input on to it: a byte just typed counts too.
+    const int slave = ::open(slave_name_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (slave >= 0) {
+      pollfd fd{slave, POLLIN, 0};
+      int unread = 0;
+      const bool pending = (::poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN)) ||
+                           (::ioctl(slave, FIONREAD, &unread) == 0 && unread > 0);
+      ::close(slave);
+      if (pending) return false;
+    }
+  }
+  return job_ <= 0 || GroupWaits(job_);
+}
+
+bool PtyTerminal::Settle(std::chrono::milliseconds limit) {
+  // The program waits with all typed read, so all it drew is written: read once more.
+  if (WaitFor([this] { return WaitsForKey(); }, limit)) {
+    Pump();
     return true;
   }
+  if (closed_) return true;
+  ADD_FAILURE() << "the program did not come to wait for a key; the screen:\n" << ScreenText();
+  return false;
+}
+
+bool PtyTerminal::WaitForText(std::string_view text, int row, std::chrono::milliseconds limit) {
+  if (WaitFor([&] { return Shows(text, row); }, limit)) return Settle(limit);
   ADD_FAILURE() << "\"" << text << "\" did not appear" << (row ? " on row " + std::to_string(row) : "")
                 << "; the screen:\n"
                 << ScreenText();
@@ -335,12 +466,7 @@ void PtyTerminal::Signal(int signal) {
 }
 
 bool PtyTerminal::Stopped() const {
-  std::ifstream stat("/proc/" + std::to_string(job_) + "/stat");
-  std::string pid;
-  std::string name;
-  char state = 0;
-  stat >> pid >> name >> state;  // the program's name holds no blank
-  return state == 'T';
+  return StatAfterName("/proc/" + std::to_string(job_)).starts_with('T');
 }
 
 PlainRun RunWithoutTerminal(const std::string& working_directory, const std::string& program) {
@@ -399,17 +525,12 @@ LoneProgram::LoneProgram() {
 }
 
 bool PumpUntil(PtyTerminal& terminal, std::string_view text, std::chrono::milliseconds limit) {
-  const auto deadline = Clock::now() + limit;
-  while (!terminal.Shows(text) && !terminal.Closed() && Clock::now() < deadline) {
-    terminal.Pump(std::chrono::milliseconds(1));
-  }
-  return terminal.Shows(text);
+  return terminal.WaitFor([&] { return terminal.Shows(text); }, limit);
 }
 
 void PumpPast(PtyTerminal& terminal, std::size_t bytes, std::chrono::milliseconds limit) {
-  const auto deadline = Clock::now() + limit;
-  while (terminal.BytesReceived() <= bytes && Clock::now() < deadline) terminal.Pump(std::chrono::milliseconds(1));
-  terminal.Settle();
+  terminal.WaitFor([&] { return terminal.BytesReceived() > bytes; }, limit);
+  terminal.Settle(limit);
 }
 
 void ExpectGivenBack(const PtyTerminal& terminal) {
@@ -420,11 +541,7 @@ void ExpectGivenBack(const PtyTerminal& terminal) {
 
 void EndThroughFarewell(PtyTerminal& terminal) {
   terminal.Send("\x1b");
-  const auto deadline = Clock::now() + kWaitLimit;
-  while (!terminal.Shows(kFarewell) && !terminal.Closed() && Clock::now() < deadline) {
-    terminal.Pump(std::chrono::milliseconds(20));
-  }
-  if (terminal.Shows(kFarewell)) terminal.Send("x");
+  if (terminal.WaitFor([&] { return terminal.Shows(kFarewell); })) terminal.Send("x");
   EXPECT_EQ(terminal.WaitForExit(), 0);
   ExpectGivenBack(terminal);
 }

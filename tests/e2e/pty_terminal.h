@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,10 @@
 namespace veldor::e2e {
 
 inline constexpr const char* kProgram = VELDOR_BINARY_DIR "/veldor";
-inline constexpr std::chrono::milliseconds kWaitLimit{5000};
+// How long a wait for a state goes on before it counts as failed. A passing run never waits
+// for it: every wait ends as soon as its state holds, so the limit only bounds a run in
+// which the program has gone wrong, and it is generous for a heavily loaded machine.
+inline constexpr std::chrono::milliseconds kWaitLimit{30000};
 
 // A colour as libvterm decoded it: a palette index (0–255), or -1 for the terminal's
 // default colour (or a direct RGB colour, which the program never sends).
@@ -47,15 +51,27 @@ class PtyTerminal {
   void Press(VTermKey key);
   // Reads what the program has written so far (waiting at most the time given for more).
   void Pump(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+  // Reads until the state holds (true), the program's side closes or the limit passes
+  // (false, no test failure). The state is looked at after every read, and every few
+  // milliseconds for a state that comes without output (a stop, a wait for a key).
+  bool WaitFor(const std::function<bool()>& state, std::chrono::milliseconds limit = kWaitLimit);
 
   // Waits until a row (1-based; 0 for any row) contains the UTF-8 text, then until the
-  // program has finished drawing. False after the limit, with the screen printed as a test
-  // failure.
+  // program waits for a key (Settle). False after the limit, with the screen printed as a
+  // test failure.
   bool WaitForText(std::string_view text, int row = 0, std::chrono::milliseconds limit = kWaitLimit);
   // Whether a row (0 for any) contains the text now.
   bool Shows(std::string_view text, int row = 0) const;
-  // Reads until the program has sent nothing for a moment: a picture arrives in pieces.
-  void Settle();
+  // Reads until the program waits for a key with everything done: every byte typed read
+  // by it, all it drew read here (a picture arrives in pieces, with pauses of any length
+  // on a loaded machine). True then, or once the program has ended; false after the limit,
+  // as a test failure. After a lone Esc the program also waits, for the rest of a key that
+  // may follow: what the Esc does comes after that wait.
+  bool Settle(std::chrono::milliseconds limit = kWaitLimit);
+  // Whether the program waits for a key now: nothing typed is left unread, and every
+  // thread of the terminal's job is stopped, ended or asleep in a wait for input (not in a
+  // pause of its own, such as the sleep of a tone).
+  bool WaitsForKey() const;
   // Whether the program's side of the terminal is closed (it has ended).
   bool Closed() const { return closed_; }
   // Waits for the program to end and returns its exit code (128 + signal when a signal
@@ -102,6 +118,7 @@ class PtyTerminal {
   static int OnBell(void* user);
 
   int master_ = -1;
+  std::string slave_name_;  // the program's side, opened again to see what waits there
   pid_t child_ = -1;  // the stand-in shell, whose exit code is the program's
   pid_t job_ = -1;    // the program
   std::optional<int> exit_code_;
@@ -158,10 +175,10 @@ class LoneProgram {
 };
 
 // For measurements, without a test failure: reads until a row shows the text (true) or
-// the limit passes, looking at every millisecond.
+// the limit passes, looking at every read.
 bool PumpUntil(PtyTerminal& terminal, std::string_view text, std::chrono::milliseconds limit = kWaitLimit);
-// Reads until more than the bytes given have come (or the limit passes), then until a quiet
-// moment.
+// Reads until more than the bytes given have come (or the limit passes), then until the
+// program waits for a key.
 void PumpPast(PtyTerminal& terminal, std::size_t bytes, std::chrono::milliseconds limit = kWaitLimit);
 
 // Expects the terminal given back after the program ended (as a test failure otherwise).

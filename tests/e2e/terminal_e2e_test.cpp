@@ -33,7 +33,7 @@ TEST_F(TerminalE2E, TooSmallShowsTheMessageAndGrowingRedraws) {
   ASSERT_TRUE(terminal->WaitForText(kTooSmall));
   EXPECT_EQ(terminal->ScreenText().find("VGACS"), std::string::npos);
   terminal->Send("\r");  // keys while too small are not for the program
-  terminal->Pump(std::chrono::milliseconds(300));  // read by it before the terminal grows
+  ASSERT_TRUE(terminal->Settle());  // read by it before the terminal grows
 
   terminal->Resize(80, 25);
   ASSERT_TRUE(terminal->WaitForText(kDriverMissing, 13));
@@ -96,8 +96,7 @@ TEST_F(TerminalE2E, StoppedAndContinuedGivesBackAndRedraws) {
   auto terminal = StartAtWarning();
   ASSERT_TRUE(terminal->WaitForText(kDriverMissing, 13));
   terminal->Signal(SIGTSTP);
-  for (int i = 0; i < 100 && !terminal->Stopped(); ++i) terminal->Pump(std::chrono::milliseconds(20));
-  ASSERT_TRUE(terminal->Stopped());
+  ASSERT_TRUE(terminal->WaitFor([&] { return terminal->Stopped(); }));
   terminal->Settle();
   // Stopped, it has given the terminal back to the shell.
   EXPECT_FALSE(terminal->AltScreen());

@@ -66,12 +66,15 @@ std::string Differences(const PcScreen& expected, const PcScreen& actual) {
 }
 
 bool WaitForPcScreen(PtyTerminal& terminal, const PcScreen& expected, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (ReadPcScreen(terminal) != expected && std::chrono::steady_clock::now() < deadline && !terminal.Closed()) {
-    terminal.Pump(std::chrono::milliseconds(20));
-  }
-  terminal.Settle();
-  return ReadPcScreen(terminal) == expected;
+  // wine draws a screen more than once (the console blanked row by row, then drawn again),
+  // so a match on the way counts only while the program waits for a key, and still holds
+  // once all it wrote by then is read. Its waits are told less surely than the terminal
+  // build's: wine's server, outside the terminal's job, may still be at work.
+  return terminal.WaitFor([&] {
+    if (ReadPcScreen(terminal) != expected || !terminal.WaitsForKey()) return false;
+    terminal.Pump();
+    return ReadPcScreen(terminal) == expected;
+  }, limit);
 }
 
 }  // namespace veldor::e2e

@@ -40,7 +40,8 @@ PcScreen ReadPcScreen(const PtyTerminal& terminal);
 // text of both; empty when they are the same.
 std::string Differences(const PcScreen& expected, const PcScreen& actual);
 
-// Reads until the terminal shows the screen given; false after the limit.
+// Reads until the terminal shows the screen given while the program waits for a key; false
+// after the limit.
 bool WaitForPcScreen(PtyTerminal& terminal, const PcScreen& expected, std::chrono::milliseconds limit);
 
 }  // namespace veldor::e2e

@@ -32,9 +32,10 @@
 namespace veldor::e2e {
 namespace {
 
-// A start in a fresh prefix, and any step of the program after it.
-constexpr std::chrono::milliseconds kWineStart{30000};
-constexpr std::chrono::milliseconds kWineStep{10000};
+// How long a start in a fresh prefix, and any step of the program after it, may take
+// before it counts as failed (a passing run waits only for the screen it expects).
+constexpr std::chrono::milliseconds kWineStart{2 * kWaitLimit};
+constexpr std::chrono::milliseconds kWineStep{kWaitLimit};
 
 // The texts beside the program, as the Windows package holds them.
 const std::vector<std::string> kTexts = {"TABULKA", "FYZIKA", "EULA", "END"};
