@@ -298,6 +298,31 @@ CellColours PtyTerminal::Colours(int column, int row) const {
   return {ColourIndex(cell.fg, true), ColourIndex(cell.bg, false)};
 }
 
+std::string PtyTerminal::Look(bool with_cursor) const {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  const auto digit = [&](int colour) { return colour < 0 ? '.' : colour < 16 ? kDigits[colour] : '?'; };
+  std::string look = ScreenText();
+  for (int row = 1; row <= rows_; ++row) {
+    for (int column = 1; column <= columns_; ++column) {
+      VTermScreenCell cell{};
+      vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+      look += digit(ColourIndex(cell.fg, true));
+      look += digit(ColourIndex(cell.bg, false));
+      look += static_cast<char>('0' + (cell.attrs.bold ? 1 : 0) + (cell.attrs.blink ? 2 : 0) +
+                                (cell.attrs.reverse ? 4 : 0));
+    }
+    look += '\n';
+  }
+  if (!with_cursor) return look;
+  if (cursor_visible_) {
+    const auto [column, row] = CursorPosition();
+    look += "cursor at column " + std::to_string(column) + ", row " + std::to_string(row) + "\n";
+  } else {
+    look += "cursor hidden\n";
+  }
+  return look;
+}
+
 std::pair<int, int> PtyTerminal::CursorPosition() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
@@ -410,6 +435,15 @@ void PumpPast(PtyTerminal& terminal, std::size_t bytes, std::chrono::millisecond
   const auto deadline = Clock::now() + limit;
   while (terminal.BytesReceived() <= bytes && Clock::now() < deadline) terminal.Pump(std::chrono::milliseconds(1));
   terminal.Settle();
+}
+
+void RedrawWhole(PtyTerminal& terminal) {
+  const auto [columns, rows] = std::pair{terminal.Columns(), terminal.Rows()};
+  for (const int wider : {columns + 1, columns}) {
+    const std::size_t before = terminal.BytesReceived();
+    terminal.Resize(wider, rows);
+    PumpPast(terminal, before);
+  }
 }
 
 void ExpectGivenBack(const PtyTerminal& terminal) {

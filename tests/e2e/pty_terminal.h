@@ -47,6 +47,10 @@ class PtyTerminal {
   void Press(VTermKey key);
   // Reads what the program has written so far (waiting at most the time given for more).
   void Pump(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+  // Puts text on the terminal as though the shell had printed it before the program
+  // started: the shell's screen, which the program is to leave as it was. Only before
+  // anything has been read from the program.
+  void ShellPrinted(std::string_view text) { Feed(text); }
 
   // Waits until a row (1-based; 0 for any row) contains the UTF-8 text, then until the
   // program has finished drawing. False after the limit, with the screen printed as a test
@@ -70,6 +74,11 @@ class PtyTerminal {
   // Columns from..to (1-based, inclusive) of a row, as UTF-8, blanks kept.
   std::string RowPart(int row, int from, int to) const;
   CellColours Colours(int column, int row) const;
+  // The whole screen as a user sees it, as text to compare and print: every row's
+  // characters; then every row's cells as three characters each (text colour, background
+  // colour as hex digits, '.' for the terminal's default; then '0' plus 1 for bold, 2 for
+  // blink, 4 for reverse); then, unless left out, the cursor, where it stands while it shows.
+  std::string Look(bool with_cursor = true) const;
   // Whether the cell blinks (the PC attribute's bit 7 as the terminal build shows it).
   bool Blinks(int column, int row) const;
 
@@ -88,6 +97,8 @@ class PtyTerminal {
 
   // Changes the pseudo-terminal's size; the program gets SIGWINCH.
   void Resize(int columns, int rows);
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
   // Sends a signal to the program.
   void Signal(int signal);
   // Whether the program is stopped (by SIGTSTP).
@@ -163,6 +174,10 @@ bool PumpUntil(PtyTerminal& terminal, std::string_view text, std::chrono::millis
 // Reads until more than the bytes given have come (or the limit passes), then until a quiet
 // moment.
 void PumpPast(PtyTerminal& terminal, std::size_t bytes, std::chrono::milliseconds limit = kWaitLimit);
+
+// Draws the whole picture again, as the program does when the terminal is made larger and
+// then its size again, and reads both pictures.
+void RedrawWhole(PtyTerminal& terminal);
 
 // Expects the terminal given back after the program ended (as a test failure otherwise).
 void ExpectGivenBack(const PtyTerminal& terminal);
