@@ -30,12 +30,12 @@ struct CellColours {
 
 class PtyTerminal {
  public:
-  // Starts the program in an 80 × 25 pseudo-terminal (TERM=xterm-256color unless another
-  // is given, LANG=C.UTF-8) with the working directory given, as the foreground job of a
+  // Starts the program in an 80 × 25 pseudo-terminal (TERM=xterm-256color and LANG=C.UTF-8
+  // unless others are given) with the working directory given, as the foreground job of a
   // stand-in shell; the arguments follow the program's name.
   explicit PtyTerminal(const std::string& working_directory, const std::string& program = kProgram,
                        int columns = 80, int rows = 25, const std::vector<std::string>& arguments = {},
-                       const std::string& term = "xterm-256color");
+                       const std::string& term = "xterm-256color", const std::string& locale = "C.UTF-8");
   ~PtyTerminal();
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;
@@ -141,6 +141,13 @@ struct PlainRun {
 
 // Runs the program with standard input from /dev/null and its output into pipes.
 PlainRun RunWithoutTerminal(const std::string& working_directory, const std::string& program = kProgram);
+
+// Starts the program on an 80 × 25 pseudo-terminal that is not its controlling terminal, so
+// that no hangup signal can reach it; once its output holds the text, closes the terminal, as
+// one that goes away without a SIGHUP does (the program's reads meet the end of its input).
+// Returns how the program ended (128 + signal), or nothing when it has not ended within the
+// wait limit (it is killed then).
+std::optional<int> RunUntilTheTerminalGoesAway(const std::string& working_directory, std::string_view text);
 
 // A fresh directory under the system's temporary directory, removed with what it holds.
 class TempDirectory {
