@@ -136,10 +136,11 @@ int DecodeStatus(int status) {
 }
 
 // The program's environment: the terminal type (a capable one unless a test asks for
-// another) and a UTF-8 locale, nothing inherited that would change either.
-void PrepareChildEnvironment(const std::string& term = "xterm-256color") {
+// another) and a UTF-8 locale unless a test asks for another, nothing inherited that would
+// change either.
+void PrepareChildEnvironment(const std::string& term = "xterm-256color", const std::string& locale = "C.UTF-8") {
   ::setenv("TERM", term.c_str(), 1);
-  ::setenv("LANG", "C.UTF-8", 1);
+  ::setenv("LANG", locale.c_str(), 1);
   ::unsetenv("LC_ALL");
   ::unsetenv("LC_CTYPE");
   ::unsetenv("ESCDELAY");
@@ -151,7 +152,7 @@ void PrepareChildEnvironment(const std::string& term = "xterm-256color") {
 // its exit code, or by the same signal.
 [[noreturn]] void RunAsForegroundJob(const std::string& working_directory, const std::string& program,
                                      const std::vector<std::string>& arguments, const std::string& term,
-                                     int report) {
+                                     const std::string& locale, int report) {
   // The signals the tests send leave no core files behind.
   const rlimit no_core{0, 0};
   ::setrlimit(RLIMIT_CORE, &no_core);
@@ -161,7 +162,7 @@ void PrepareChildEnvironment(const std::string& term = "xterm-256color") {
     ::signal(SIGTTOU, SIG_IGN);
     ::tcsetpgrp(STDIN_FILENO, ::getpid());
     ::signal(SIGTTOU, SIG_DFL);
-    PrepareChildEnvironment(term);
+    PrepareChildEnvironment(term, locale);
     if (::chdir(working_directory.c_str()) != 0) ::_exit(126);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -185,7 +186,8 @@ void PrepareChildEnvironment(const std::string& term = "xterm-256color") {
 }  // namespace
 
 PtyTerminal::PtyTerminal(const std::string& working_directory, const std::string& program, int columns,
-                         int rows, const std::vector<std::string>& arguments, const std::string& term)
+                         int rows, const std::vector<std::string>& arguments, const std::string& term,
+                         const std::string& locale)
     : rows_(rows), columns_(columns) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
@@ -207,7 +209,7 @@ PtyTerminal::PtyTerminal(const std::string& working_directory, const std::string
     ::close(master_);
     ::close(report[0]);
     ::login_tty(slave);
-    RunAsForegroundJob(working_directory, program, arguments, term, report[1]);
+    RunAsForegroundJob(working_directory, program, arguments, term, locale, report[1]);
   }
   ::close(report[1]);
   if (::read(report[0], &job_, sizeof job_) != static_cast<ssize_t>(sizeof job_)) job_ = -1;
@@ -429,6 +431,31 @@ CellColours PtyTerminal::Colours(int column, int row) const {
   return {ColourIndex(cell.fg, true), ColourIndex(cell.bg, false)};
 }
 
+std::string PtyTerminal::Look(bool with_cursor) const {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  const auto digit = [&](int colour) { return colour < 0 ? '.' : colour < 16 ? kDigits[colour] : '?'; };
+  std::string look = ScreenText();
+  for (int row = 1; row <= rows_; ++row) {
+    for (int column = 1; column <= columns_; ++column) {
+      VTermScreenCell cell{};
+      vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+      look += digit(ColourIndex(cell.fg, true));
+      look += digit(ColourIndex(cell.bg, false));
+      look += static_cast<char>('0' + (cell.attrs.bold ? 1 : 0) + (cell.attrs.blink ? 2 : 0) +
+                                (cell.attrs.reverse ? 4 : 0));
+    }
+    look += '\n';
+  }
+  if (!with_cursor) return look;
+  if (cursor_visible_) {
+    const auto [column, row] = CursorPosition();
+    look += "cursor at column " + std::to_string(column) + ", row " + std::to_string(row) + "\n";
+  } else {
+    look += "cursor hidden\n";
+  }
+  return look;
+}
+
 std::pair<int, int> PtyTerminal::CursorPosition() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
@@ -503,6 +530,52 @@ PlainRun RunWithoutTerminal(const std::string& working_directory, const std::str
   return run;
 }
 
+std::optional<int> RunUntilTheTerminalGoesAway(const std::string& working_directory, std::string_view text) {
+  int master = -1;
+  int slave = -1;
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // A session of its own without a controlling terminal: the pseudo-terminal, opened
+    // before, does not become one, so closing it sends the program no signal.
+    ::setsid();
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(slave, fd);
+    ::close(master);
+    ::close(slave);
+    PrepareChildEnvironment();
+    if (::chdir(working_directory.c_str()) != 0) ::_exit(126);
+    ::execl(kProgram, kProgram, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(slave);
+  std::string seen;
+  const auto shown = Clock::now() + kWaitLimit;
+  while (seen.find(text) == std::string::npos && Clock::now() < shown) {
+    pollfd fd{master, POLLIN, 0};
+    char buffer[4096];
+    if (::poll(&fd, 1, 20) > 0) {
+      const ssize_t n = ::read(master, buffer, sizeof buffer);
+      if (n <= 0) break;
+      seen.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  ::close(master);
+  const auto deadline = Clock::now() + kWaitLimit;
+  int status = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    if (Clock::now() >= deadline) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return DecodeStatus(status);
+}
+
 TempDirectory::TempDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "veldor-e2e-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {
@@ -531,6 +604,15 @@ bool PumpUntil(PtyTerminal& terminal, std::string_view text, std::chrono::millis
 void PumpPast(PtyTerminal& terminal, std::size_t bytes, std::chrono::milliseconds limit) {
   terminal.WaitFor([&] { return terminal.BytesReceived() > bytes; }, limit);
   terminal.Settle(limit);
+}
+
+void RedrawWhole(PtyTerminal& terminal) {
+  const auto [columns, rows] = std::pair{terminal.Columns(), terminal.Rows()};
+  for (const int wider : {columns + 1, columns}) {
+    const std::size_t before = terminal.BytesReceived();
+    terminal.Resize(wider, rows);
+    PumpPast(terminal, before);
+  }
 }
 
 void ExpectGivenBack(const PtyTerminal& terminal) {

@@ -34,12 +34,12 @@ struct CellColours {
 
 class PtyTerminal {
  public:
-  // Starts the program in an 80 × 25 pseudo-terminal (TERM=xterm-256color unless another
-  // is given, LANG=C.UTF-8) with the working directory given, as the foreground job of a
+  // Starts the program in an 80 × 25 pseudo-terminal (TERM=xterm-256color and LANG=C.UTF-8
+  // unless others are given) with the working directory given, as the foreground job of a
   // stand-in shell; the arguments follow the program's name.
   explicit PtyTerminal(const std::string& working_directory, const std::string& program = kProgram,
                        int columns = 80, int rows = 25, const std::vector<std::string>& arguments = {},
-                       const std::string& term = "xterm-256color");
+                       const std::string& term = "xterm-256color", const std::string& locale = "C.UTF-8");
   ~PtyTerminal();
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;
@@ -55,6 +55,10 @@ class PtyTerminal {
   // (false, no test failure). The state is looked at after every read, and every few
   // milliseconds for a state that comes without output (a stop, a wait for a key).
   bool WaitFor(const std::function<bool()>& state, std::chrono::milliseconds limit = kWaitLimit);
+  // Puts text on the terminal as though the shell had printed it before the program
+  // started: the shell's screen, which the program is to leave as it was. Only before
+  // anything has been read from the program.
+  void ShellPrinted(std::string_view text) { Feed(text); }
 
   // Waits until a row (1-based; 0 for any row) contains the UTF-8 text, then until the
   // program waits for a key (Settle). False after the limit, with the screen printed as a
@@ -86,6 +90,11 @@ class PtyTerminal {
   // Columns from..to (1-based, inclusive) of a row, as UTF-8, blanks kept.
   std::string RowPart(int row, int from, int to) const;
   CellColours Colours(int column, int row) const;
+  // The whole screen as a user sees it, as text to compare and print: every row's
+  // characters; then every row's cells as three characters each (text colour, background
+  // colour as hex digits, '.' for the terminal's default; then '0' plus 1 for bold, 2 for
+  // blink, 4 for reverse); then, unless left out, the cursor, where it stands while it shows.
+  std::string Look(bool with_cursor = true) const;
   // Whether the cell blinks (the PC attribute's bit 7 as the terminal build shows it).
   bool Blinks(int column, int row) const;
 
@@ -104,6 +113,8 @@ class PtyTerminal {
 
   // Changes the pseudo-terminal's size; the program gets SIGWINCH.
   void Resize(int columns, int rows);
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
   // Sends a signal to the program.
   void Signal(int signal);
   // Whether the program is stopped (by SIGTSTP).
@@ -148,6 +159,13 @@ struct PlainRun {
 // Runs the program with standard input from /dev/null and its output into pipes.
 PlainRun RunWithoutTerminal(const std::string& working_directory, const std::string& program = kProgram);
 
+// Starts the program on an 80 × 25 pseudo-terminal that is not its controlling terminal, so
+// that no hangup signal can reach it; once its output holds the text, closes the terminal, as
+// one that goes away without a SIGHUP does (the program's reads meet the end of its input).
+// Returns how the program ended (128 + signal), or nothing when it has not ended within the
+// wait limit (it is killed then).
+std::optional<int> RunUntilTheTerminalGoesAway(const std::string& working_directory, std::string_view text);
+
 // A fresh directory under the system's temporary directory, removed with what it holds.
 class TempDirectory {
  public:
@@ -180,6 +198,10 @@ bool PumpUntil(PtyTerminal& terminal, std::string_view text, std::chrono::millis
 // Reads until more than the bytes given have come (or the limit passes), then until the
 // program waits for a key.
 void PumpPast(PtyTerminal& terminal, std::size_t bytes, std::chrono::milliseconds limit = kWaitLimit);
+
+// Draws the whole picture again, as the program does when the terminal is made larger and
+// then its size again, and reads both pictures.
+void RedrawWhole(PtyTerminal& terminal);
 
 // Expects the terminal given back after the program ended (as a test failure otherwise).
 void ExpectGivenBack(const PtyTerminal& terminal);

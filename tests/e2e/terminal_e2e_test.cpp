@@ -133,3 +133,33 @@ TEST(WithoutAlternateScreenE2E, TheProgramLeavesAClearScreen) {
 
 }  // namespace
 }  // namespace veldor::e2e
+
+namespace veldor::e2e {
+namespace {
+
+// A terminal that goes away without a SIGHUP leaves the program's input at its end: the
+// program ends as on a hangup instead of spinning on reads that fail at once.
+TEST(TerminalGoneE2E, EndOfInputEndsTheProgramAsAHangup) {
+  EXPECT_EQ(RunUntilTheTerminalGoesAway(VELDOR_BINARY_DIR, "MATEMATIKA"), 128 + SIGHUP);
+}
+
+// Without a UTF-8 locale the frames are the terminal's line characters, the letters lose
+// their accents, each byte typed is a character of the locale's own set, and the arrow
+// keys still arrive whole.
+TEST(WithoutUtf8E2E, LineCharactersPlainLettersAndTheKeysStillWork) {
+  PtyTerminal terminal(VELDOR_BINARY_DIR, kProgram, 80, 25, {}, "xterm-256color", "C");
+  ASSERT_TRUE(terminal.WaitForText("HLAVNI MENU <TAB>", 25));
+  EXPECT_FALSE(terminal.Shows("Í"));
+  EXPECT_EQ(terminal.RowPart(5, 8, 21), "┌────────────┐");
+  terminal.Send("\x1b[B");
+  ASSERT_TRUE(terminal.WaitForText("│   FYZIKA   │", 7));
+  EXPECT_EQ(terminal.Colours(10, 7).background, 1) << "the bar on FYZIKA";
+  terminal.Send("\x1b[A\r\x1b[B\r\r\r\r");  // MATEMATIKA, ARITMETIKA and on to a dialog's line
+  ASSERT_TRUE(terminal.WaitForText("Zadejte"));
+  terminal.Send("1\xc3\xa9" "2");  // an é in UTF-8 is two bytes that the C locale lacks
+  ASSERT_TRUE(terminal.WaitForText("│12", 13));
+  EXPECT_EQ(terminal.RowPart(13, 4, 8), "│12  ");
+}
+
+}  // namespace
+}  // namespace veldor::e2e

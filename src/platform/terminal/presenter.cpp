@@ -35,6 +35,7 @@ struct PresenterState {
   bool sent_known = false;
   bool showing_message = false;
   int cursor_visibility = -1;  // what curs_set was last told; -1 unknown
+  bool cursor_hides = true;    // whether the terminal can hide its cursor
 };
 
 PresenterState& State() {
@@ -110,8 +111,12 @@ void SetCursorVisibility(int visibility) {
 // Clears the whole terminal through curses, which also brings the terminal back into the
 // program's modes after a stop or an outside program. Curses' own picture stays blank and
 // stdscr untouched, so no later curses refresh draws over the presenter's cells.
+//
+// After a stop or an outside program the terminal shows the shell's screen until curses'
+// refresh enters the program's own screen again: nothing may reach the terminal before it.
+// Curses has forgotten where the cursor is by then, so its clear starts from home anyway.
 void ClearTerminal() {
-  ClearWholeTerminal();
+  if (!isendwin()) ClearWholeTerminal();
   wbkgdset(stdscr, ' ');
   werase(stdscr);
   clearok(curscr, TRUE);
@@ -152,6 +157,8 @@ void StartPresenter(bool utf8, std::FILE* out) {
   leaveok(stdscr, TRUE);
   s.showing_message = false;
   s.cursor_visibility = -1;
+  const char* invisible = tigetstr(const_cast<char*>("civis"));
+  s.cursor_hides = invisible != nullptr && invisible != reinterpret_cast<const char*>(-1);
   InvalidatePresented();
 }
 
@@ -173,6 +180,7 @@ void PresentScreen() {
   // The terminal's own bottom-right cell, where writing may scroll; -1 when the terminal
   // is larger than the screen.
   const int corner = LINES == kScreenHeight && COLS == kScreenWidth ? kCells - 1 : -1;
+  int last_drawn = -1;
   for (int i = 0; i < kCells;) {
     const std::uint16_t value = ValueAt(memory, i);
     if (s.sent_known && s.sent[i] == value) {
@@ -199,6 +207,7 @@ void PresentScreen() {
     }
     std::fill_n(s.sent.begin() + i, run, value);
     i += run;
+    last_drawn = i - 1;
   }
   s.sent_known = true;
   if (CursorVisible()) {
@@ -206,6 +215,8 @@ void PresentScreen() {
     SetCursorVisibility(1);
   } else {
     SetCursorVisibility(0);
+    // A cursor the terminal cannot hide rests on the last cell drawn, not one past it.
+    if (!s.cursor_hides && last_drawn >= 0) MoveTerminalCursor(last_drawn / kScreenWidth, last_drawn % kScreenWidth);
   }
   SendToTerminal();
 }

@@ -25,6 +25,7 @@
 #include "platform/terminal/presenter.h"
 #include "platform/terminal/signals.h"
 #include "platform/terminal/text_output.h"
+#include "platform/terminal/writer.h"
 
 namespace veldor {
 namespace {
@@ -98,9 +99,16 @@ void RepaintAll() {
   PresentScreen();
 }
 
+// Curses leaves the terminal from where it believes the cursor to be, which only the writer
+// knows: the cursor is handed to it first.
+void LeaveCurses() {
+  HandCursorToCurses();
+  endwin();
+}
+
 void StopForShell() {
   def_prog_mode();
-  endwin();
+  LeaveCurses();
   StopProcess();
   reset_prog_mode();
   RepaintAll();
@@ -183,7 +191,7 @@ bool HasAlternateScreen() { return HasCapability("smcup"); }
 // The last steps of every way out: curses ended (unless a suspension ended it already), its
 // screen freed, the signals given back their default handling.
 void CloseScreen(SCREEN* screen, bool ended) {
-  if (!ended) endwin();
+  if (!ended) LeaveCurses();
   delscreen(screen);
   RestoreSignalHandlers();
 }
@@ -216,7 +224,9 @@ bool StartHost(std::string& error) {
   }
   set_term(screen);
   if (!HasCursorAddressing()) {
-    CloseScreen(screen, false);
+    // Nothing drawn yet: curses leaves the terminal as it found it.
+    endwin();
+    CloseScreen(screen, true);
     error = "terminál typu " + term_name + " neumí umístit kurzor";
     return false;
   }
@@ -263,7 +273,7 @@ void StopHost() {
 void SuspendHost() {
   if (!Active()) return;
   def_prog_mode();
-  endwin();
+  LeaveCurses();
   State().suspended = true;
 }
 

@@ -19,6 +19,7 @@ struct WriterState {
   int row = -1;             // where the terminal's cursor is; -1 when unknown
   int column = -1;
   attr_t video = A_NORMAL;  // the video attributes last set
+  short pair = 0;           // the colour pair last set
 };
 
 WriterState& State() {
@@ -65,7 +66,10 @@ void StartTerminalWriter(std::FILE* out) {
 }
 
 void ForgetTerminalAttributes() {
+  // Curses' refreshes end in normal attributes and the terminal's own colours; the pair is
+  // unknown, so the next cell sets its colours whatever they are.
   State().video = A_NORMAL;
+  State().pair = -1;
   ForgetTerminalCursor();
 }
 
@@ -77,7 +81,9 @@ void ForgetTerminalCursor() {
 void MoveTerminalCursor(int row, int column) {
   WriterState& s = State();
   if (s.row == row && s.column == column) return;
-  Emit(tiparm(cursor_address, row, column));
+  // Back onto the cell just drawn costs one byte instead of an address.
+  const bool one_left = s.row == row && s.column == column + 1 && Has(cursor_left);
+  Emit(one_left ? cursor_left : tiparm(cursor_address, row, column));
   s.row = row;
   s.column = column;
 }
@@ -85,9 +91,9 @@ void MoveTerminalCursor(int row, int column) {
 // Sends what is collected, at once, after what curses still holds from before it.
 void SendCollected() {
   WriterState& s = State();
-  if (s.bytes.empty()) return;
   delay_output(0);
   std::fflush(s.out);
+  if (s.bytes.empty()) return;
   const int descriptor = ::fileno(s.out);
   std::size_t sent = 0;
   while (sent < s.bytes.size()) {
@@ -104,17 +110,19 @@ void SendCollected() {
 // Curses records the terminal's attributes with the pair's bits in them; without those bits
 // every cell would look like a change that turns colour off, and cost a reset.
 //
-// Turning an attribute off takes sgr or sgr0, and with it vid_puts may send orig_pair
-// through curses' own output buffer instead of the function it is given. That reset must
-// reach the terminal where it was sent, before the attributes and cells that follow it:
-// what is collected goes out first, then curses' buffer.
+// A change of attributes may make vid_puts send orig_pair through curses' own output buffer
+// instead of the function it is given: when it resets the attributes with sgr or sgr0 (to
+// turn one on as well as off) and in other cases of its own. That reset must reach the
+// terminal where it was sent, before the colours that follow it, or they are lost until the
+// next whole redraw: what is collected goes out first, then curses' buffer, on every change.
 void SetAttributes(const TerminalCell& cell) {
   WriterState& s = State();
-  const bool turns_off = (s.video & ~cell.video) != 0;
-  if (turns_off) SendCollected();
+  if (s.video == cell.video && s.pair == cell.pair) return;
+  SendCollected();
   vid_puts(cell.video | static_cast<attr_t>(COLOR_PAIR(cell.pair)), cell.pair, nullptr, Collect);
-  if (turns_off) delay_output(0);
+  delay_output(0);
   s.video = cell.video;
+  s.pair = cell.pair;
 }
 
 void DrawTerminalCell(const TerminalCell& cell) {
@@ -163,6 +171,24 @@ void DrawBottomRightCell(const TerminalCell& cell, const TerminalCell& left) {
 
 void SendToTerminal() { SendCollected(); }
 
+void HandCursorToCurses() {
+  WriterState& s = State();
+  const int row = LINES - 1;
+  SendCollected();
+  // mvcur writes through standard output, which is the curses screen's stream; another
+  // stream is moved by the writer's own address.
+  if (s.out != stdout) {
+    ForgetTerminalCursor();
+    MoveTerminalCursor(row, 0);
+    SendCollected();
+  }
+  std::fflush(stdout);
+  mvcur(-1, -1, row, 0);
+  std::fflush(stdout);
+  s.row = row;
+  s.column = 0;
+}
+
 void ClearWholeTerminal() {
   WriterState& s = State();
   if (!Has(clear_screen)) return;
@@ -171,7 +197,5 @@ void ClearWholeTerminal() {
   s.column = 0;
   SendCollected();
 }
-
-
 
 }  // namespace veldor

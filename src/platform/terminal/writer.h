@@ -32,6 +32,11 @@ void ForgetTerminalAttributes();
 // Forgets where the terminal's cursor is.
 void ForgetTerminalCursor();
 
+// Before curses takes the terminal over to leave it (endwin): curses moves from where it
+// believes the cursor to be, by relative steps too, and the writer has moved it since. Sends
+// what was drawn and moves the cursor to the start of the last row, where curses leaves it,
+// by curses' own absolute move, which makes curses' belief true.
+void HandCursorToCurses();
 
 // Clears the terminal (in the attributes in use), which homes the cursor, and sends that at
 // once. Curses' own clear that follows may be written row by row from where
