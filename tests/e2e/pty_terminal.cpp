@@ -29,6 +29,9 @@ using Clock = std::chrono::steady_clock;
 
 // How often a state that comes without output is looked at again.
 constexpr std::chrono::milliseconds kLookAgain{5};
+// Well past the program's Esc delay (25 ms): a wait for a key that has held this long after
+// a lone Esc is the wait that follows the Esc's answer, not the wait for the rest of a key.
+constexpr std::chrono::milliseconds kPastEscDelay{100};
 
 // The system calls in which a process waits for input: the terminal, a pipe, a socket.
 bool IsInputWait(long call) {
@@ -258,6 +261,7 @@ int PtyTerminal::OnBell(void* user) {
 }
 
 void PtyTerminal::Send(std::string_view bytes) {
+  if (!bytes.empty()) sent_lone_esc_ = bytes.back() == '\x1b';
   while (!bytes.empty()) {
     const ssize_t n = ::write(master_, bytes.data(), bytes.size());
     if (n < 0) {
@@ -359,8 +363,26 @@ bool PtyTerminal::WaitsForKey() const {
 }
 
 bool PtyTerminal::Settle(std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
+  const auto left = [&] { return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()); };
+  bool waits = WaitFor([this] { return WaitsForKey(); }, limit);
+  if (waits && sent_lone_esc_) {
+    // The wait must hold, with nothing drawn, past the Esc delay; whatever the Esc brings
+    // starts the holding again.
+    auto held_since = Clock::now();
+    std::size_t received = bytes_received_;
+    while (waits && !closed_ && Clock::now() - held_since < kPastEscDelay) {
+      Pump(kLookAgain);
+      if (bytes_received_ != received || !WaitsForKey()) {
+        waits = WaitFor([this] { return WaitsForKey(); }, left());
+        held_since = Clock::now();
+        received = bytes_received_;
+      }
+    }
+    sent_lone_esc_ = false;
+  }
   // The program waits with all typed read, so all it drew is written: read once more.
-  if (WaitFor([this] { return WaitsForKey(); }, limit)) {
+  if (waits) {
     Pump();
     return true;
   }

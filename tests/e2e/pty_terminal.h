@@ -69,8 +69,9 @@ class PtyTerminal {
   // Reads until the program waits for a key with everything done: every byte typed read
   // by it, all it drew read here (a picture arrives in pieces, with pauses of any length
   // on a loaded machine). True then, or once the program has ended; false after the limit,
-  // as a test failure. After a lone Esc the program also waits, for the rest of a key that
-  // may follow: what the Esc does comes after that wait.
+  // as a test failure. After a lone Esc the program first waits a moment (its Esc delay)
+  // for the rest of a key that may follow, and only then does what the Esc does: there the
+  // wait counts once it has held past that delay.
   bool Settle(std::chrono::milliseconds limit = kWaitLimit);
   // Whether the program waits for a key now: nothing typed is left unread, and every
   // thread of the terminal's job is stopped, ended or asleep in a wait for input (not in a
@@ -147,6 +148,7 @@ class PtyTerminal {
   bool ever_alt_screen_ = false;
   bool cursor_visible_ = true;
   bool closed_ = false;  // the program's side of the terminal is gone
+  bool sent_lone_esc_ = false;  // what was typed last ends in an Esc not yet settled
 };
 
 // The outcome of running the program without a terminal.

@@ -41,6 +41,17 @@ TEST(PtyTerminalSettle, WaitsUntilTheProgramWaitsForAKey) {
   }
 }
 
+// A program that has read a lone Esc waits a moment for the rest of a key before it acts on
+// the Esc, as the program does; Settle returns after that answer, not in that moment.
+TEST(PtyTerminalSettle, WaitsPastTheMomentALoneEscWaitsFor) {
+  PtyTerminal terminal(VELDOR_BINARY_DIR, "/bin/bash", 80, 25,
+                       {"-c", "read -rsn1 key; read -rsn1 -t 0.025 rest; printf 'Esc alone'; read -r line"});
+  ASSERT_TRUE(terminal.Settle());
+  terminal.Send("\x1b");
+  ASSERT_TRUE(terminal.Settle());
+  EXPECT_TRUE(terminal.Shows("Esc alone")) << terminal.ScreenText();
+}
+
 // Stopped or ended, a program draws nothing more: Settle does not wait for it.
 TEST(PtyTerminalSettle, ReturnsForAStoppedOrEndedProgram) {
   PtyTerminal stopped(VELDOR_BINARY_DIR, kShell, 80, 25, {"-c", "printf ready; kill -STOP $$; sleep 100"});
