@@ -126,6 +126,30 @@ bool GroupWaits(pid_t group) {
   return true;
 }
 
+// What the program is doing, for the message of a wait that failed: its state (running,
+// asleep, stopped), the signals it has not taken yet and those it blocks, and the system
+// call each of its threads is in. A signal the program seems not to act on shows here as
+// pending: held by a stop, blocked, or waiting for a program that does not run.
+std::string ProgramState(pid_t job) {
+  const std::string folder = "/proc/" + std::to_string(job);
+  std::istringstream status(ProcText(folder + "/status"));
+  std::string state;
+  for (std::string line; std::getline(status, line);) {
+    for (const char* field : {"State:", "SigPnd:", "ShdPnd:", "SigBlk:"}) {
+      if (line.starts_with(field)) state += "\n  " + line.replace(line.find('\t'), 1, " ");
+    }
+  }
+  if (state.empty()) return "the program has ended\n";
+  std::error_code gone;
+  for (const auto& thread : std::filesystem::directory_iterator(folder + "/task", gone)) {
+    std::istringstream call(ProcText(thread.path().string() + "/syscall"));
+    std::string number;
+    call >> number;
+    state += "\n  thread " + thread.path().filename().string() + " in system call: " + number;
+  }
+  return "the program's state:" + state + "\n";
+}
+
 int ColourIndex(const VTermColor& colour, bool foreground) {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
   if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
@@ -387,7 +411,8 @@ bool PtyTerminal::Settle(std::chrono::milliseconds limit) {
     return true;
   }
   if (closed_) return true;
-  ADD_FAILURE() << "the program did not come to wait for a key; the screen:\n" << ScreenText();
+  ADD_FAILURE() << "the program did not come to wait for a key; the screen:\n"
+                << ScreenText() << ProgramState(job_);
   return false;
 }
 
@@ -395,7 +420,7 @@ bool PtyTerminal::WaitForText(std::string_view text, int row, std::chrono::milli
   if (WaitFor([&] { return Shows(text, row); }, limit)) return Settle(limit);
   ADD_FAILURE() << "\"" << text << "\" did not appear" << (row ? " on row " + std::to_string(row) : "")
                 << "; the screen:\n"
-                << ScreenText();
+                << ScreenText() << ProgramState(job_);
   return false;
 }
 
@@ -409,7 +434,7 @@ std::optional<int> PtyTerminal::WaitForExit(std::chrono::milliseconds limit) {
     const pid_t done = ::waitpid(child_, &status, WNOHANG);
     if (done == child_) break;
     if (Clock::now() >= deadline) {
-      ADD_FAILURE() << "the program did not end; the screen:\n" << ScreenText();
+      ADD_FAILURE() << "the program did not end; the screen:\n" << ScreenText() << ProgramState(job_);
       if (job_ > 0) ::kill(job_, SIGKILL);
       ::kill(child_, SIGKILL);
       ::waitpid(child_, nullptr, 0);

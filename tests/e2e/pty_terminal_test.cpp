@@ -1,6 +1,7 @@
 // The harness's own waits, on small shell programs that behave as a slow program does on a
 // heavily loaded machine: Settle returns only once the program waits for a key with all it
 // drew read, however long it pauses before that, and never while a key typed is unread.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -63,6 +64,23 @@ TEST(PtyTerminalSettle, ReturnsForAStoppedOrEndedProgram) {
   EXPECT_TRUE(ended.Settle());
   EXPECT_EQ(ended.WaitForExit(), 0);
   EXPECT_TRUE(ended.Shows("done"));
+}
+
+// A wait that fails says what the program was doing: a signal it has not acted on shows as
+// pending, here held by a stop.
+TEST(PtyTerminalSettle, AFailedWaitTellsWhatTheProgramIsDoing) {
+  PtyTerminal stopped(VELDOR_BINARY_DIR, kShell, 80, 25, {"-c", "kill -STOP $$"});
+  ASSERT_TRUE(stopped.WaitFor([&] { return stopped.Stopped(); }));
+  stopped.Signal(SIGALRM);
+  ::testing::TestPartResultArray failures;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(&failures);
+    EXPECT_EQ(stopped.WaitForExit(std::chrono::milliseconds(0)), std::nullopt);
+  }
+  ASSERT_EQ(failures.size(), 1);
+  const std::string message = failures.GetTestPartResult(0).message();
+  EXPECT_NE(message.find("State: T (stopped)"), std::string::npos) << message;
+  EXPECT_NE(message.find("ShdPnd: 0000000000002000"), std::string::npos) << message;  // SIGALRM
 }
 
 }  // namespace
