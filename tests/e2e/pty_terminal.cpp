@@ -107,8 +107,11 @@ bool ThreadWaits(const std::string& folder) {
   }
 }
 
-// Whether every thread of every process in the process group waits (see ThreadWaits).
+// Whether every thread of every process in the process group waits (see ThreadWaits), with
+// one process at least still there. A group whose processes have all ended waits for
+// nothing: its terminal is about to close, which is the state to wait for then.
 bool GroupWaits(pid_t group) {
+  bool alive = false;
   std::error_code error;
   for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
     const std::string name = process.path().filename().string();
@@ -118,12 +121,13 @@ bool GroupWaits(pid_t group) {
     pid_t parent = 0;
     pid_t process_group = 0;
     if (!(stat >> state >> parent >> process_group) || process_group != group) continue;
+    alive = alive || (state != 'Z' && state != 'X');
     std::error_code gone;
     for (const auto& thread : std::filesystem::directory_iterator(process.path() / "task", gone)) {
       if (!ThreadWaits(thread.path().string())) return false;
     }
   }
-  return true;
+  return alive;
 }
 
 // What the program is doing, for the message of a wait that failed: its state (running,

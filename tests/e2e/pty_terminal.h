@@ -75,7 +75,8 @@ class PtyTerminal {
   bool Settle(std::chrono::milliseconds limit = kWaitLimit);
   // Whether the program waits for a key now: nothing typed is left unread, and every
   // thread of the terminal's job is stopped, ended or asleep in a wait for input (not in a
-  // pause of its own, such as the sleep of a tone).
+  // pause of its own, such as the sleep of a tone). Once the whole job has ended, only when
+  // its side of the terminal is closed too (Closed), so that a test sees the end whole.
   bool WaitsForKey() const;
   // Whether the program's side of the terminal is closed (it has ended).
   bool Closed() const { return closed_; }
