@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "platform/code_page.h"
 #include "platform/windows/console_api.h"
+#include "platform/windows/console_text.h"
 
 namespace veldor {
 namespace {
@@ -18,27 +18,6 @@ bool IsModifier(WORD virtual_key) {
     if (key == virtual_key) return true;
   }
   return false;
-}
-
-// The text in UTF-16, a piece at a time: no memory is asked for.
-void WriteUtf16(ConsoleApi& console, HANDLE output, std::string_view utf8) {
-  wchar_t piece[128];
-  std::size_t length = 0;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const Utf8Character c = DecodeUtf8(utf8, i);
-    i += c.length;
-    const char32_t code = c.valid ? c.code : U'\uFFFD';
-    if (code >= 0x10000) {
-      piece[length++] = static_cast<wchar_t>(0xD800 + ((code - 0x10000) >> 10));
-      piece[length++] = static_cast<wchar_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-    } else {
-      piece[length++] = static_cast<wchar_t>(code);
-    }
-    if (length + 2 > std::size(piece) || i == utf8.size()) {
-      console.WriteText(output, {piece, length});
-      length = 0;
-    }
-  }
 }
 
 void WaitForKey(ConsoleApi& console, HANDLE input) {
@@ -61,13 +40,11 @@ void WaitForKey(ConsoleApi& console, HANDLE input) {
 void ShowClosingMessage(std::string_view utf8) {
   ConsoleApi& console = ConsoleCalls();
   const HANDLE output = console.StdHandle(STD_ERROR_HANDLE);
-  DWORD mode = 0;
-  if (output == nullptr || output == INVALID_HANDLE_VALUE || !console.GetMode(output, mode)) {
+  if (!WriteToConsole(console, output, utf8)) {
     std::fwrite(utf8.data(), 1, utf8.size(), stderr);
     std::fflush(stderr);
     return;
   }
-  WriteUtf16(console, output, utf8);
   // Others share the console (the shell the program was started from): it stays open.
   if (console.ProcessCount() != 1) return;
   const HANDLE input = console.StdHandle(STD_INPUT_HANDLE);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/windows/console_text.h"
 #include "wide_text.h"
 
 namespace veldor {
@@ -68,13 +69,7 @@ StartResult StartProgram(const std::string& path, const std::string& tail) {
 void PrintText(std::FILE* stream, std::string_view utf8) {
   std::fflush(stream);
   const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
-  DWORD mode = 0;
-  if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
-    const std::wstring wide = Widen(utf8);
-    DWORD written = 0;
-    WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-    return;
-  }
+  if (WriteToConsole(ConsoleCalls(), handle, utf8)) return;
   std::fwrite(utf8.data(), 1, utf8.size(), stream);
   std::fflush(stream);
 }
