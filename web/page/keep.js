@@ -1,7 +1,7 @@
 // Keeping the working: the screen as a PNG picture, and the screen on paper. Both draw the
 // terminal's buffer cell by cell, the letters and colours as shown; neither sends anything
 // to the program.
-'use strict';
+import { SCREEN_FONT, SCREEN_PALETTE, SCREEN_THEME } from './screen.js';
 
 // The picture's cell: 12 x 24 pixels, 960 x 600 for the whole screen, whatever the window.
 // The font is sized to the cell's width and every glyph's box is stretched to the cell, so
@@ -10,7 +10,7 @@ const PICTURE_CELL_WIDTH = 12;
 const PICTURE_CELL_HEIGHT = 24;
 const PICTURE_FONT_SIZE = 20;
 
-function cellColours(cell) {
+export function cellColours(cell) {
   let fg = cell.isFgPalette() ? SCREEN_PALETTE[cell.getFgColor()] :
     cell.isFgRGB() ? rgbColour(cell.getFgColor()) : SCREEN_THEME.foreground;
   let bg = cell.isBgPalette() ? SCREEN_PALETTE[cell.getBgColor()] :
@@ -64,13 +64,13 @@ function drawScreenPicture(term) {
 }
 
 // The picture's file name from the local date and time: veldor-YYYY-MM-DD-HHMMSS.png.
-function pictureName(now) {
+export function pictureName(now) {
   const two = (n) => String(n).padStart(2, '0');
   return `veldor-${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}-` +
     `${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}.png`;
 }
 
-function saveScreenPicture(term) {
+export function saveScreenPicture(term) {
   const name = pictureName(new Date());
   drawScreenPicture(term).toBlob((blob) => {
     const url = URL.createObjectURL(blob);
@@ -87,12 +87,12 @@ function saveScreenPicture(term) {
 
 // Paper gets the picture (print CSS shows it in place of the terminal): it fits the page
 // whatever the window's size, and needs no background printing of the terminal's rows.
-async function preparePrintout(term, image) {
+export async function preparePrintout(term, image) {
   image.src = drawScreenPicture(term).toDataURL('image/png');
   await image.decode();
 }
 
-async function printScreen(term, image) {
+export async function printScreen(term, image) {
   await preparePrintout(term, image);
   window.print();
 }

@@ -1,6 +1,6 @@
 // The keyboard and the key bar: which keys the page keeps from the browser, and the taps on
 // the splash screen's bottom row that stand for keys on a device without a keyboard.
-'use strict';
+import { SCREEN_ROWS, screenBox } from './screen.js';
 
 // Keys the program reads that a browser would otherwise use for itself: moving the focus,
 // scrolling, going back, help, the menu bar. In screen-reader mode xterm.js lets these
@@ -13,7 +13,7 @@ const PROGRAM_KEYS = new Set([
   'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10',
 ]);
 
-function keepProgramKeys(term) {
+export function keepProgramKeys(term) {
   term.attachCustomKeyEventHandler((event) => {
     if (event.type === 'keydown' && PROGRAM_KEYS.has(event.key) && !event.metaKey) {
       event.preventDefault();
@@ -26,7 +26,7 @@ function keepProgramKeys(term) {
 // keyboards. In screen-reader mode xterm.js leaves such input to the text area; the page
 // types it. Input while a key is down is xterm.js's own (it has sent it from the key, or
 // from the text area's change when the key is the IME's 229).
-function typeTextWithoutKeys(term, send) {
+export function typeTextWithoutKeys(term, send) {
   const down = new Set();
   term.textarea.addEventListener('keydown', (event) => down.add(event.code), true);
   term.textarea.addEventListener('keyup', (event) => down.delete(event.code), true);
@@ -50,7 +50,7 @@ const KEY_BAR = [
 
 // The cell under a point of the page, with where in the cell's height it lies (0 top, 1
 // bottom); null outside the screen.
-function cellAt(term, clientX, clientY) {
+export function cellAt(term, clientX, clientY) {
   const box = screenBox(term);
   const x = (clientX - box.left) / (box.width / term.cols);
   const y = (clientY - box.top) / (box.height / term.rows);
@@ -59,7 +59,7 @@ function cellAt(term, clientX, clientY) {
 }
 
 // The text of a screen row, one string position per column.
-function rowText(term, row) {
+export function rowText(term, row) {
   const line = term.buffer.active.getLine(row);
   if (!line) return '';
   let text = '';
@@ -71,7 +71,7 @@ function rowText(term, row) {
 
 // What a tap on a cell sends: the key of the key-bar label under it as the screen shows it
 // now (the bar is drawn by the program and may be covered or gone), or null.
-function keyBarKey(term, cell) {
+export function keyBarKey(term, cell) {
   if (cell.row !== KEY_BAR_ROW) return null;
   const text = rowText(term, KEY_BAR_ROW);
   for (const key of KEY_BAR) {
@@ -87,7 +87,7 @@ function keyBarKey(term, cell) {
 // Taps and clicks. A tap on a key-bar label sends its key and leaves the focus alone; a tap
 // or click anywhere else but on the controls gives the terminal the focus, which on a touch
 // device opens the on-screen keyboard (a second tap opens it again once it was put away).
-function listenForTaps(term, holder, controls, send) {
+export function listenForTaps(term, holder, controls, send) {
   const barTaps = new Set();
   holder.addEventListener('pointerdown', (event) => {
     if (!event.isPrimary || event.button > 0) return;
@@ -115,7 +115,7 @@ function listenForTaps(term, holder, controls, send) {
 // The on-screen keyboard the terminal's text area asks for: the full one, since answers
 // are letters as well as numbers (d, s, o, "23 cm dm"), negative numbers need the minus and
 // some phones' number pads have no Enter; its number row is one tap away.
-function chooseOnScreenKeyboard(term) {
+export function chooseOnScreenKeyboard(term) {
   term.textarea.setAttribute('inputmode', 'text');
   term.textarea.setAttribute('enterkeyhint', 'enter');
 }

@@ -1,30 +1,14 @@
 // The page: starts the program on the screen and gives it the host's hooks (the screen, the
-// keyboard, the speaker, the end), and wires up the controls below the screen.
-'use strict';
+// keyboard, the speaker, the end), and wires up the controls below the screen. The entry
+// module of index.html.
+import { createInputQueue } from './input.js';
+import { preparePrintout, printScreen, saveScreenPicture } from './keep.js';
+import { chooseOnScreenKeyboard, keepProgramKeys, listenForTaps, typeTextWithoutKeys } from './keys.js';
+import { createVeldor } from './libraries.js';
+import { createScreen } from './screen.js';
+import { createSpeaker } from './speaker.js';
 
-// Pieces of input in the order they came, for the program's next read. Pieces that come
-// while the program is busy wait here; a read while none is there waits for the next one.
-function createInputQueue() {
-  const pieces = [];
-  let waiting = null;
-  return {
-    push(piece) {
-      if (waiting === null) {
-        pieces.push(piece);
-        return;
-      }
-      const resolve = waiting;
-      waiting = null;
-      resolve(piece);
-    },
-    next() {
-      if (pieces.length > 0) return Promise.resolve(pieces.shift());
-      return new Promise((resolve) => { waiting = resolve; });
-    },
-  };
-}
-
-(function startPage() {
+function startPage() {
   const holder = document.getElementById('screen');
   const controls = document.getElementById('controls');
   const restartButton = document.getElementById('restart');
@@ -103,4 +87,6 @@ function createInputQueue() {
 
   start();
   term.focus();
-})();
+}
+
+startPage();

@@ -1,18 +1,18 @@
 // The program's 80 x 25 text screen: an xterm.js terminal with the PC's sixteen colours,
 // scaled to the window while its cells keep the font's shape.
-'use strict';
+import { Terminal } from './libraries.js';
 
 const SCREEN_COLUMNS = 80;
-const SCREEN_ROWS = 25;
+export const SCREEN_ROWS = 25;
 
 // Monospaced fonts with the box-drawing, shade and Czech letters, as found on Linux,
 // ChromeOS, Android, Apple systems and Windows; the saved picture uses the same list.
-const SCREEN_FONT = '"DejaVu Sans Mono", "Cousine", "Noto Sans Mono", "Liberation Mono", ' +
+export const SCREEN_FONT = '"DejaVu Sans Mono", "Cousine", "Noto Sans Mono", "Liberation Mono", ' +
   'Menlo, Consolas, "Courier New", monospace';
 
 // The PC text colours at the palette indices the host writes (ESC[38;5;Nm): the terminal's
 // ANSI order, 0 black, 1 red, 2 green, 3 brown, 4 blue ... 8-15 the bright ones.
-const SCREEN_PALETTE = [
+export const SCREEN_PALETTE = [
   '#000000', // 0 black
   '#AA0000', // 1 red
   '#00AA00', // 2 green
@@ -31,7 +31,7 @@ const SCREEN_PALETTE = [
   '#FFFFFF', // 15 white
 ];
 
-const SCREEN_THEME = {
+export const SCREEN_THEME = {
   background: SCREEN_PALETTE[0],
   foreground: SCREEN_PALETTE[7],
   cursor: SCREEN_PALETTE[15],
@@ -59,7 +59,7 @@ const SCREEN_THEME = {
 const SCREEN_FONT_MIN = 4;
 const SCREEN_FONT_STEP = 0.25;
 
-function createScreen(holder) {
+export function createScreen(holder) {
   const term = new Terminal({
     cols: SCREEN_COLUMNS,
     rows: SCREEN_ROWS,
@@ -95,14 +95,14 @@ function createScreen(holder) {
 }
 
 // The drawn screen's box in the page, for hit tests and for fitting.
-function screenBox(term) {
+export function screenBox(term) {
   return term.element.querySelector('.xterm-screen').getBoundingClientRect();
 }
 
 // Chooses the largest font size whose 80 x 25 cells fit the holder. The cell's shape is the
 // font's, so one size measured gives the scale, and a step or two down corrects the rounding
 // the renderer applies to cell sizes.
-function fitScreen(term, holder) {
+export function fitScreen(term, holder) {
   const room = holder.getBoundingClientRect();
   if (room.width <= 0 || room.height <= 0) return;
   const measured = screenBox(term);

@@ -2,12 +2,11 @@
 // Browsers allow sound only after the user has pressed a key or tapped, so the audio
 // context is made on the first key or tap; until then tones are skipped, silently and
 // without waiting.
-'use strict';
 
 // Loud enough to hear, well below the full scale of a square wave.
 const SPEAKER_VOLUME = 0.08;
 
-function createSpeaker() {
+export function createSpeaker() {
   let context = null;
   let volume = null;
   let oscillator = null;

@@ -1,0 +1,5 @@
+// The two libraries the page loads as classic scripts before its modules, read here and
+// nowhere else: xterm.js, which defines Terminal, and the program's veldor.js, which
+// defines createVeldor (the module emscripten makes of the program).
+export const Terminal = globalThis.Terminal;
+export const createVeldor = globalThis.createVeldor;
