@@ -16,6 +16,10 @@ if(EMSCRIPTEN)
     LABELS e2e
     TIMEOUT 600
     ENVIRONMENT "VELDOR_WEB_BUILD=${CMAKE_CURRENT_BINARY_DIR};VELDOR_REFERENCE=${VELDOR_NATIVE_BUILD}/veldor_reference")
+  # The page's own helpers under node, without a browser (web/tests/unit/, which the browser
+  # suite's glob leaves out).
+  file(GLOB VELDOR_PAGE_UNIT_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/tests/unit/*.test.mjs)
+  add_test(NAME page_unit COMMAND ${NODE_PROGRAM} --test ${VELDOR_PAGE_UNIT_TESTS})
 elseif(TARGET veldor_e2e)
   add_executable(veldor_reference tests/e2e/reference/veldor_reference.cpp tests/e2e/pty_terminal.cpp)
   target_include_directories(veldor_reference PRIVATE ${VTERM_INCLUDE_DIR} tests tests/e2e)

@@ -1,0 +1,43 @@
+// The font size that fits the 80 x 25 screen into its holder.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { fitScreen } from '../../page/screen.js';
+
+// A screen whose cells are 0.55 x 1.2 of the font size, rounded to whole pixels as the
+// renderer does, in a holder of the given size.
+function fakeScreen(room, fontSize = 16) {
+  const cell = (size) => ({ width: 80 * Math.round(size * 0.55), height: 25 * Math.round(size * 1.2) });
+  const term = {
+    options: { fontSize },
+    element: { querySelector: () => ({ getBoundingClientRect: () => cell(term.options.fontSize) }) },
+  };
+  return { term, holder: { getBoundingClientRect: () => room }, box: () => cell(term.options.fontSize) };
+}
+
+test('the screen takes the font size whose cells fit the holder', () => {
+  for (const { room, size } of [
+    // From 16 (720 x 475), scaled in quarter pixels.
+    { room: { width: 1280, height: 800 }, size: 26.75 },
+    { room: { width: 640, height: 400 }, size: 13.25 },
+    // The scaled size rounds to cells too wide (800 pixels); one step down fits.
+    { room: { width: 790, height: 1000 }, size: 17.25 },
+    // Never below 4, though it does not fit.
+    { room: { width: 100, height: 50 }, size: 4 },
+    // No room yet (a hidden page): the size stays.
+    { room: { width: 0, height: 600 }, size: 16 },
+  ]) {
+    const { term, holder, box } = fakeScreen(room);
+    fitScreen(term, holder);
+    assert.equal(term.options.fontSize, size, `${room.width} x ${room.height}`);
+    if (size > 4 && room.width > 0) {
+      assert.ok(box().width <= room.width && box().height <= room.height, `fits ${room.width} x ${room.height}`);
+    }
+  }
+});
+
+test('a screen not yet drawn keeps its size', () => {
+  const term = { options: { fontSize: 16 }, element: { querySelector: () => ({ getBoundingClientRect: () => ({ width: 0, height: 0 }) }) } };
+  fitScreen(term, { getBoundingClientRect: () => ({ width: 1280, height: 800 }) });
+  assert.equal(term.options.fontSize, 16);
+});
