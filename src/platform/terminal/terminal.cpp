@@ -198,16 +198,14 @@ void CloseScreen(SCREEN* screen, bool ended) {
 
 }  // namespace
 
-bool StartHost(std::string& error) {
+std::optional<std::string> StartHost() {
   TerminalState& state = State();
-  if (state.screen) return true;
+  if (state.screen) return std::nullopt;
   if (!::isatty(STDIN_FILENO)) {
-    error = "standardní vstup není terminál";
-    return false;
+    return "standardní vstup není terminál";
   }
   if (!::isatty(STDOUT_FILENO)) {
-    error = "standardní výstup není terminál";
-    return false;
+    return "standardní výstup není terminál";
   }
   std::setlocale(LC_ALL, "");
   const bool utf8 = LocaleIsUtf8();
@@ -219,16 +217,14 @@ bool StartHost(std::string& error) {
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (!screen) {
     RestoreSignalHandlers();
-    error = "terminál typu " + term_name + " nelze ovládat";
-    return false;
+    return "terminál typu " + term_name + " nelze ovládat";
   }
   set_term(screen);
   if (!HasCursorAddressing()) {
     // Nothing drawn yet: curses leaves the terminal as it found it.
     endwin();
     CloseScreen(screen, true);
-    error = "terminál typu " + term_name + " neumí umístit kurzor";
-    return false;
+    return "terminál typu " + term_name + " neumí umístit kurzor";
   }
   raw();
   noecho();
@@ -245,7 +241,7 @@ bool StartHost(std::string& error) {
   SetBackend(&state.backend);
   SetExitCleanup(StopHost);
   RunExitCleanupOnTerminate();
-  return true;
+  return std::nullopt;
 }
 
 void StopHost() {

@@ -98,16 +98,16 @@ WebState& State() {
 
 }  // namespace
 
-bool StartHost(std::string& /*error*/) {
+std::optional<std::string> StartHost() {
   WebState& state = State();
-  if (state.started) return true;
+  if (state.started) return std::nullopt;
   state.backend.Start();
   state.started = true;
   state.present_at_stop = true;
   SetBackend(&state.backend);
   SetExitCleanup(StopHost);
   SetExitHandler(EndInPage);
-  return true;
+  return std::nullopt;
 }
 
 void StopHost() {

@@ -272,27 +272,24 @@ void ConsoleBackend::Sleep(int milliseconds) {
 
 }  // namespace
 
-bool StartHost(std::string& error) {
+std::optional<std::string> StartHost() {
   ConsoleState& state = State();
-  if (state.started) return true;
+  if (state.started) return std::nullopt;
   ConsoleApi& console = ConsoleCalls();
   // A message the program ends with stays on a console that closes with the program.
   SetClosingMessageOutput(ShowClosingMessage);
   state.input = console.StdHandle(STD_INPUT_HANDLE);
   state.output = console.StdHandle(STD_OUTPUT_HANDLE);
   if (!console.GetMode(state.input, state.input_mode)) {
-    error = "standardní vstup není terminál";
-    return false;
+    return "standardní vstup není terminál";
   }
   if (!console.GetMode(state.output, state.output_mode) || !console.GetBufferInfo(state.output, state.output_info)) {
-    error = "standardní výstup není terminál";
-    return false;
+    return "standardní výstup není terminál";
   }
   console.GetCursorInfo(state.output, state.output_cursor);
   state.screen = console.CreateBuffer();
   if (state.screen == INVALID_HANDLE_VALUE) {
-    error = "konzoli nelze ovládat";
-    return false;
+    return "konzoli nelze ovládat";
   }
   state.title = console.Title(kLongestTitle);
   console.SetTitle(L"VELDOR");
@@ -310,7 +307,7 @@ bool StartHost(std::string& error) {
   SetBackend(&state.backend);
   SetExitCleanup(StopHost);
   RunExitCleanupOnTerminate();
-  return true;
+  return std::nullopt;
 }
 
 void StopHost() {

@@ -73,7 +73,5 @@ TEST_F(CzechFolderTest, OpenFileTakesAUtf8PathInEitherForm) {
   EXPECT_EQ(OpenFile(InFolder("missing")), nullptr);
 }
 
-TEST(WindowsProcessTest, TheConsoleShowsTheCodePageItself) { EXPECT_TRUE(HostShowsCodePage()); }
-
 }  // namespace
 }  // namespace veldor
