@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/console.h"
 
@@ -13,17 +12,5 @@ namespace veldor {
 
 // The console cell of a code-page byte and an attribute byte.
 CHAR_INFO ConsoleCell(std::uint8_t byte, std::uint8_t attr);
-
-// A stretch of cells on one row, 0-based.
-struct CellRun {
-  int row;
-  int column;
-  int length;
-  bool operator==(const CellRun&) const = default;
-};
-
-// The stretches of cells in which `now` differs from `shown`, row by row, each as long as
-// the changed cells next to each other.
-std::vector<CellRun> ChangedRuns(const ScreenImage& shown, const ScreenImage& now);
 
 }  // namespace veldor

@@ -5,6 +5,7 @@
 
 #include "platform/code_page.h"
 #include "platform/console.h"
+#include "platform/shown_cells.h"
 #include "platform/text_wrap.h"
 #include "platform/windows/console_api.h"
 #include "platform/windows/console_cells.h"
@@ -16,9 +17,7 @@ constexpr WORD kMessageAttribute = 0x07;
 
 struct PresenterState {
   HANDLE buffer = INVALID_HANDLE_VALUE;
-  // What the buffer shows, valid while shown_known.
-  ScreenImage shown{};
-  bool shown_known = false;
+  ShownCells shown;
   // The buffer's size and window that the picture or the message was drawn for.
   COORD drawn_size{0, 0};
   SMALL_RECT drawn_window{0, 0, -1, -1};
@@ -103,7 +102,7 @@ void ShowTooSmall(const CONSOLE_SCREEN_BUFFER_INFO& info) {
   }
   SetCursorVisible(false);
   s.showing_message = true;
-  s.shown_known = false;
+  s.shown.Forget();
 }
 
 }  // namespace
@@ -111,14 +110,14 @@ void ShowTooSmall(const CONSOLE_SCREEN_BUFFER_INFO& info) {
 void StartPresenter(HANDLE buffer) {
   PresenterState& s = State();
   s.buffer = buffer;
-  s.shown_known = false;
+  s.shown.Forget();
   s.showing_message = false;
   s.drawn_size = {0, 0};
   s.cursor_visible = -1;
 }
 
 void InvalidatePresented() {
-  State().shown_known = false;
+  State().shown.Forget();
   State().showing_message = false;
 }
 
@@ -148,16 +147,11 @@ void PresentScreen() {
     return;
   }
   const ScreenImage& memory = ScreenMemory();
-  if (!s.shown_known) {
+  if (!s.shown.Known()) {
     ClearBuffer(info.dwSize);
-    // A picture unlike every screen: each cell differs from the blank buffer's record.
-    for (std::size_t i = 0; i < s.shown.size(); i += 2) {
-      s.shown[i] = static_cast<std::uint8_t>(~memory[i]);
-      s.shown[i + 1] = memory[i + 1];
-    }
     s.showing_message = false;
   }
-  for (const CellRun& run : ChangedRuns(s.shown, memory)) {
+  for (const CellRun& run : s.shown.Changes(memory)) {
     std::vector<CHAR_INFO> cells;
     for (int k = 0; k < run.length; ++k) {
       const int i = 2 * (run.row * kScreenWidth + run.column + k);
@@ -165,8 +159,7 @@ void PresentScreen() {
     }
     WriteCells(cells, run.row, run.column);
   }
-  s.shown = memory;
-  s.shown_known = true;
+  s.shown.Showing(memory);
   if (CursorVisible()) {
     ConsoleCalls().SetCursorPosition(s.buffer, {static_cast<SHORT>(CursorScreenColumn() - 1),
                                                 static_cast<SHORT>(CursorScreenRow() - 1)});
