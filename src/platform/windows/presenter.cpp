@@ -1,4 +1,4 @@
-#include "platform/windows/console_presenter.h"
+#include "platform/windows/presenter.h"
 
 #include <string_view>
 #include <vector>
@@ -8,7 +8,6 @@
 #include "platform/shown_cells.h"
 #include "platform/text_wrap.h"
 #include "platform/windows/console_api.h"
-#include "platform/windows/console_cells.h"
 
 namespace veldor {
 namespace {
@@ -106,6 +105,14 @@ void ShowTooSmall(const CONSOLE_SCREEN_BUFFER_INFO& info) {
 }
 
 }  // namespace
+
+CHAR_INFO ConsoleCell(std::uint8_t byte, std::uint8_t attr) {
+  CHAR_INFO cell{};
+  // Every character of the page lies in the Basic Multilingual Plane: one UTF-16 unit.
+  cell.Char.UnicodeChar = static_cast<wchar_t>(kCodePage[byte]);
+  cell.Attributes = attr;
+  return cell;
+}
 
 void StartPresenter(HANDLE buffer) {
   PresenterState& s = State();

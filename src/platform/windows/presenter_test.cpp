@@ -1,11 +1,11 @@
-#include "platform/windows/console_cells.h"
+#include "platform/windows/presenter.h"
 
 #include <gtest/gtest.h>
 
 namespace veldor {
 namespace {
 
-TEST(ConsoleCellsTest, CellIsTheCodePageCharacterWithTheAttributeByteAsItStands) {
+TEST(WindowsPresenterTest, CellIsTheCodePageCharacterWithTheAttributeByteAsItStands) {
   struct Case {
     std::uint8_t byte, attr;
     wchar_t character;

@@ -19,8 +19,8 @@
 #include "platform/key_queue.h"
 #include "platform/windows/closing_message.h"
 #include "platform/windows/console_api.h"
-#include "platform/windows/console_keys.h"
-#include "platform/windows/console_presenter.h"
+#include "platform/windows/keys.h"
+#include "platform/windows/presenter.h"
 
 namespace veldor {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/host_session.h"
 #include "platform/key_decoder.h"
 #include "platform/key_queue.h"
-#include "platform/web/input.h"
+#include "platform/web/keys.h"
 #include "platform/web/page.h"
 #include "platform/web/presenter.h"
 

@@ -24,7 +24,7 @@
 #include "platform/terminal/keys.h"
 #include "platform/terminal/presenter.h"
 #include "platform/terminal/signals.h"
-#include "platform/terminal/text_output.h"
+#include "platform/terminal/locale.h"
 #include "platform/terminal/writer.h"
 
 namespace veldor {
