@@ -1,7 +1,7 @@
 // The Kamenický code page: the byte encoding of every screen text and text file.
 // 0x00–0x7F is ASCII, 0x80–0xAF the Czech and Slovak letters, 0xB0–0xFF the PC graphics
-// and symbols. Everything the program shows is a byte of this page; the terminal layer
-// converts to Unicode only when it presents the screen.
+// and symbols. Everything the program shows is a byte of this page; the host converts to
+// Unicode only when it presents the screen.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The PC's text console: 80 × 25 cells of screen memory (a character byte and an attribute
 // byte each), a clipping text window with wrap and scroll, a cursor and a current attribute.
 // Everything the program draws goes through these operations into screen memory; the
-// terminal layer presents that memory when the program waits for a key.
+// host presents that memory when the program waits for a key.
 #pragma once
 
 #include <array>

@@ -34,7 +34,7 @@ void StopOnOutOfMemory();
 using ExitHandler = std::function<void(int code)>;
 void SetExitHandler(ExitHandler handler);
 
-// Work to do before any ending (giving the terminal back); set by the terminal backend.
+// Work to do before any ending (giving the terminal back); set by the host when it starts.
 void SetExitCleanup(std::function<void()> cleanup);
 void RunExitCleanup();
 

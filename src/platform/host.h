@@ -8,15 +8,16 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace veldor {
 
-// Takes over the screen and keyboard and makes the host's backend the current one. False,
-// with a one-line reason, when standard input or output is not a terminal or the host
-// cannot drive it; nothing has been drawn then.
-bool StartHost(std::string& error);
+// Takes over the screen and keyboard and makes the host's backend the current one. Nothing
+// when it has; a one-line reason when it cannot, because standard input or output is not a
+// terminal or the host cannot drive it, and nothing has been drawn then.
+std::optional<std::string> StartHost();
 
 // Gives the screen back as it was (cursor visible, the shell's screen restored). Harmless
 // when the host was not started or has been stopped already.

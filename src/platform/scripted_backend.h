@@ -1,11 +1,6 @@
 // A keyboard that types a prepared script and a screen that is never shown: the backend of
 // the in-process tests and fuzz targets. A script that runs out of keys throws
 // KeyScriptExhausted, so a test that waits for a key it never gets fails at once.
-//
-// Script notation: UTF-8 text typed as it stands (Czech letters through the code page),
-// "\n" for Enter, and names in braces for other keys: {Enter} {Esc} {Tab} {Bksp} {Up}
-// {Down} {Left} {Right} {PgUp} {PgDn} {Home} {End} {Ins} {Del} {F1}…{F12}, {^A}…{^Z} for
-// control keys, {{ for a brace.
 #pragma once
 
 #include <deque>
@@ -22,7 +17,8 @@ struct KeyScriptExhausted : std::runtime_error {
 
 class ScriptedBackend final : public Backend {
  public:
-  // Appends the keys of a script (notation above).
+  // Appends the keys of a script in the notation of platform/key_script.h, Czech letters
+  // through the code page.
   void Type(std::string_view script);
   // Appends one raw byte as the keyboard would deliver it.
   void TypeRaw(int byte);

@@ -1,6 +1,7 @@
 // VELDOR: a school aid that solves the exercises of mathematics and physics of the upper
 // grades and shows the working the way pupils learn it by hand.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/exit.h"
@@ -22,10 +23,9 @@ int main(int argc, char** argv) {
   }
   veldor::StopOnOutOfMemory();
   veldor::SetProgramDirectory(veldor::ProgramDirectory(argv[0]));
-  std::string error;
-  if (!veldor::StartHost(error)) {
+  if (const std::optional<std::string> refusal = veldor::StartHost()) {
     // A closing message: a console that would close with the program keeps it until a key.
-    veldor::PrintClosingMessage("veldor: " + error + "\n");
+    veldor::PrintClosingMessage("veldor: " + *refusal + "\n");
     return 1;
   }
   const int code = veldor::RunProgram();

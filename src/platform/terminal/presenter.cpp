@@ -3,8 +3,6 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
@@ -13,6 +11,7 @@
 
 #include "platform/code_page.h"
 #include "platform/console.h"
+#include "platform/shown_cells.h"
 #include "platform/terminal/colours.h"
 #include "platform/terminal/writer.h"
 #include "platform/text_wrap.h"
@@ -28,11 +27,8 @@ constexpr int kLongestWrittenBlanks = 12;
 struct PresenterState {
   bool utf8 = true;
   ColourDepth depth = ColourDepth::kNone;
-  // What each cell was last sent as (character byte << 8 | attribute), valid only while
-  // the terminal's picture is known: every 16-bit value is some cell's, so none can stand
-  // for "unknown". While it is unknown, the next Present clears the terminal first.
-  std::array<std::uint16_t, kCells> sent{};
-  bool sent_known = false;
+  // While the terminal's picture is unknown, the next Present clears the terminal first.
+  ShownCells shown;
   bool showing_message = false;
   int cursor_visibility = -1;  // what curs_set was last told; -1 unknown
   bool cursor_hides = true;    // whether the terminal can hide its cursor
@@ -96,7 +92,7 @@ TerminalCell CellAt(const ScreenImage& memory, int index) {
   return MakeCell(memory[2 * index], memory[2 * index + 1]);
 }
 
-// A cell's character and attribute as one value, as `sent` keeps them.
+// A cell's character and attribute as one value.
 std::uint16_t ValueAt(const ScreenImage& memory, int index) {
   return static_cast<std::uint16_t>(memory[2 * index] << 8 | memory[2 * index + 1]);
 }
@@ -162,7 +158,7 @@ void StartPresenter(bool utf8, std::FILE* out) {
   InvalidatePresented();
 }
 
-void InvalidatePresented() { State().sent_known = false; }
+void InvalidatePresented() { State().shown.Forget(); }
 
 bool TerminalLargeEnough() { return LINES >= kScreenHeight && COLS >= kScreenWidth; }
 
@@ -172,7 +168,7 @@ void PresentScreen() {
     ShowTooSmall();
     return;
   }
-  if (!s.sent_known) {
+  if (!s.shown.Known()) {
     ClearTerminal();
     s.showing_message = false;
   }
@@ -182,17 +178,17 @@ void PresentScreen() {
   const int corner = LINES == kScreenHeight && COLS == kScreenWidth ? kCells - 1 : -1;
   int last_drawn = -1;
   for (int i = 0; i < kCells;) {
-    const std::uint16_t value = ValueAt(memory, i);
-    if (s.sent_known && s.sent[i] == value) {
+    if (s.shown.Shows(memory, i)) {
       ++i;
       continue;
     }
+    const std::uint16_t value = ValueAt(memory, i);
     const TerminalCell cell = CellAt(memory, i);
     const int row = i / kScreenWidth;
     const int column = i % kScreenWidth;
     // The changed cells that follow on the row with the same character and attribute.
     int run = 1;
-    while (column + run < kScreenWidth && i + run != corner && !(s.sent_known && s.sent[i + run] == value) &&
+    while (column + run < kScreenWidth && i + run != corner && !s.shown.Shows(memory, i + run) &&
            ValueAt(memory, i + run) == value) {
       ++run;
     }
@@ -205,11 +201,10 @@ void PresentScreen() {
       MoveTerminalCursor(row, column);
       for (int k = 0; k < run; ++k) DrawTerminalCell(cell);
     }
-    std::fill_n(s.sent.begin() + i, run, value);
     i += run;
     last_drawn = i - 1;
   }
-  s.sent_known = true;
+  s.shown.Showing(memory);
   if (CursorVisible()) {
     MoveTerminalCursor(CursorScreenRow() - 1, CursorScreenColumn() - 1);
     SetCursorVisibility(1);

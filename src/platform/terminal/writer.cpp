@@ -89,7 +89,7 @@ void MoveTerminalCursor(int row, int column) {
 }
 
 // Sends what is collected, at once, after what curses still holds from before it.
-void SendCollected() {
+void SendToTerminal() {
   WriterState& s = State();
   delay_output(0);
   std::fflush(s.out);
@@ -118,7 +118,7 @@ void SendCollected() {
 void SetAttributes(const TerminalCell& cell) {
   WriterState& s = State();
   if (s.video == cell.video && s.pair == cell.pair) return;
-  SendCollected();
+  SendToTerminal();
   vid_puts(cell.video | static_cast<attr_t>(COLOR_PAIR(cell.pair)), cell.pair, nullptr, Collect);
   delay_output(0);
   s.video = cell.video;
@@ -169,18 +169,16 @@ void DrawBottomRightCell(const TerminalCell& cell, const TerminalCell& left) {
   ForgetTerminalCursor();
 }
 
-void SendToTerminal() { SendCollected(); }
-
 void HandCursorToCurses() {
   WriterState& s = State();
   const int row = LINES - 1;
-  SendCollected();
+  SendToTerminal();
   // mvcur writes through standard output, which is the curses screen's stream; another
   // stream is moved by the writer's own address.
   if (s.out != stdout) {
     ForgetTerminalCursor();
     MoveTerminalCursor(row, 0);
-    SendCollected();
+    SendToTerminal();
   }
   std::fflush(stdout);
   mvcur(-1, -1, row, 0);
@@ -195,7 +193,7 @@ void ClearWholeTerminal() {
   Emit(clear_screen);
   s.row = 0;
   s.column = 0;
-  SendCollected();
+  SendToTerminal();
 }
 
 }  // namespace veldor

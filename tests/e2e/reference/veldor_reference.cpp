@@ -5,9 +5,8 @@
 //
 // starts the built program in an 80 × 25 pseudo-terminal (xterm-256color, read by libvterm),
 // waits for its first screen, then types each step and waits until the program has finished
-// drawing. A step is a key script in the notation of the scripted keyboard: text typed as it
-// stands, "\n" for Enter, {Enter} {Esc} {Tab} {Bksp} {Up} {Down} {Left} {Right} {PgUp}
-// {PgDn} {Home} {End} {Ins} {Del} {F1}…{F12}, {^A}…{^Z}, {{ for a brace. It prints
+// drawing. A step is a key script in the notation of platform/key_script.h, as the in-process
+// tests type them. It prints
 //
 //   {"screens": [SCREEN, ...], "exit": null | CODE}
 //
@@ -25,10 +24,14 @@
 // anything else (neither host sends one).
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/key_decoder.h"
+#include "platform/key_script.h"
+#include "platform/scan_codes.h"
 #include "pty_terminal.h"
 
 namespace veldor::e2e {
@@ -43,17 +46,29 @@ struct ScriptKey {
   VTermKey key = VTERM_KEY_NONE;
 };
 
-struct NamedKey {
-  std::string_view name;
+// The keys named in a script as the terminal's own.
+struct TerminalKey {
+  int pc_key;
   VTermKey key;
 };
 
-constexpr NamedKey kNamedKeys[] = {
-    {"Enter", VTERM_KEY_ENTER}, {"Esc", VTERM_KEY_ESCAPE}, {"Tab", VTERM_KEY_TAB},
-    {"Bksp", VTERM_KEY_BACKSPACE}, {"Up", VTERM_KEY_UP}, {"Down", VTERM_KEY_DOWN},
-    {"Left", VTERM_KEY_LEFT}, {"Right", VTERM_KEY_RIGHT}, {"PgUp", VTERM_KEY_PAGEUP},
-    {"PgDn", VTERM_KEY_PAGEDOWN}, {"Home", VTERM_KEY_HOME}, {"End", VTERM_KEY_END},
-    {"Ins", VTERM_KEY_INS}, {"Del", VTERM_KEY_DEL},
+constexpr TerminalKey kTerminalKeys[] = {
+    {13, VTERM_KEY_ENTER},
+    {27, VTERM_KEY_ESCAPE},
+    {9, VTERM_KEY_TAB},
+    {8, VTERM_KEY_BACKSPACE},
+    {ExtendedKey(scan::kUp), VTERM_KEY_UP},
+    {ExtendedKey(scan::kDown), VTERM_KEY_DOWN},
+    {ExtendedKey(scan::kLeft), VTERM_KEY_LEFT},
+    {ExtendedKey(scan::kRight), VTERM_KEY_RIGHT},
+    {ExtendedKey(scan::kPgUp), VTERM_KEY_PAGEUP},
+    {ExtendedKey(scan::kPgDn), VTERM_KEY_PAGEDOWN},
+    {ExtendedKey(scan::kHome), VTERM_KEY_HOME},
+    {ExtendedKey(scan::kEnd), VTERM_KEY_END},
+    {ExtendedKey(scan::kInsert), VTERM_KEY_INS},
+    {ExtendedKey(scan::kDelete), VTERM_KEY_DEL},
+    {ExtendedKey(scan::kF11), static_cast<VTermKey>(VTERM_KEY_FUNCTION(11))},
+    {ExtendedKey(scan::kF12), static_cast<VTermKey>(VTERM_KEY_FUNCTION(12))},
 };
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -61,41 +76,35 @@ constexpr NamedKey kNamedKeys[] = {
   std::exit(2);
 }
 
-ScriptKey KeyNamed(std::string_view name) {
-  for (const NamedKey& named : kNamedKeys) {
-    if (named.name == name) return {"", named.key};
+VTermKey TerminalKeyOf(int pc_key) {
+  for (const TerminalKey& named : kTerminalKeys) {
+    if (named.pc_key == pc_key) return named.key;
   }
-  if (name.size() == 2 && name[0] == '^' && name[1] >= 'A' && name[1] <= 'Z') {
-    return {std::string(1, static_cast<char>(name[1] - 'A' + 1))};
-  }
-  if (name.size() >= 2 && name[0] == 'F') {
-    const int number = std::atoi(std::string(name.substr(1)).c_str());
-    if (number >= 1 && number <= 12 && std::to_string(number) == name.substr(1)) {
-      return {"", static_cast<VTermKey>(VTERM_KEY_FUNCTION(number))};
-    }
-  }
-  Fail("no key {" + std::string(name) + "}");
+  const int f1 = ExtendedKey(scan::kF1);
+  if (pc_key >= f1 && pc_key < f1 + 10) return static_cast<VTermKey>(VTERM_KEY_FUNCTION(pc_key - f1 + 1));
+  Fail("no terminal key for the key " + std::to_string(pc_key));
 }
 
 std::vector<ScriptKey> ParseScript(std::string_view script) {
+  std::vector<ScriptStep> steps;
+  try {
+    steps = ParseKeyScript(script);
+  } catch (const std::invalid_argument& e) {
+    Fail(e.what());
+  }
   std::vector<ScriptKey> keys;
-  while (!script.empty()) {
-    if (script.starts_with("{{")) {
-      keys.push_back({"{"});
-      script.remove_prefix(2);
-    } else if (script[0] == '{') {
-      const std::size_t end = script.find('}');
-      if (end == std::string_view::npos) Fail("an unclosed brace in \"" + std::string(script) + "\"");
-      keys.push_back(KeyNamed(script.substr(1, end - 1)));
-      script.remove_prefix(end + 1);
-    } else if (script[0] == '\n') {
-      keys.push_back({"", VTERM_KEY_ENTER});
-      script.remove_prefix(1);
-    } else {
-      // A run of text up to the next key the terminal encodes: typed in one go.
-      const std::size_t end = script.find_first_of("{\n");
-      keys.push_back({std::string(script.substr(0, end))});
-      script.remove_prefix(end == std::string_view::npos ? script.size() : end);
+  for (const ScriptStep& step : steps) {
+    switch (step.kind) {
+      case ScriptStep::Kind::kText:
+        // A run of text up to the next key the terminal encodes: typed in one go.
+        keys.push_back({step.text});
+        break;
+      case ScriptStep::Kind::kControl:
+        keys.push_back({std::string(1, static_cast<char>(step.key))});
+        break;
+      case ScriptStep::Kind::kKey:
+        keys.push_back({"", TerminalKeyOf(step.key)});
+        break;
     }
   }
   return keys;

@@ -1,4 +1,4 @@
-#include "platform/web/vt_presenter.h"
+#include "platform/vt_presenter.h"
 
 #include "platform/code_page.h"
 #include "platform/palette.h"
@@ -46,16 +46,14 @@ void VtPresenter::WriteCell(std::string& out, std::uint8_t byte, std::uint8_t at
 
 std::string VtPresenter::Update(const ScreenImage& memory, const CursorPlace& cursor) {
   std::string out;
-  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
-    const std::uint8_t byte = memory[2 * i];
-    const std::uint8_t attr = memory[2 * i + 1];
-    const auto value = static_cast<std::uint16_t>(byte << 8 | attr);
-    if (shown_known_ && shown_[i] == value) continue;
-    MoveTo(out, i / kScreenWidth, i % kScreenWidth);
-    WriteCell(out, byte, attr);
-    shown_[i] = value;
+  for (const CellRun& run : shown_.Changes(memory)) {
+    MoveTo(out, run.row, run.column);
+    for (int k = 0; k < run.length; ++k) {
+      const int i = 2 * (run.row * kScreenWidth + run.column + k);
+      WriteCell(out, memory[i], memory[i + 1]);
+    }
   }
-  shown_known_ = true;
+  shown_.Showing(memory);
   if (cursor.visible) {
     MoveTo(out, cursor.row, cursor.column);
     if (cursor_shown_ != 1) out += "\x1b[?25h";

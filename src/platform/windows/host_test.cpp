@@ -42,8 +42,8 @@ class ConsoleHostTest : public ::testing::Test {
     ScreenImage& memory = ScreenMemory();
     for (std::size_t i = 0; i < 6; ++i) memory[2 * i] = static_cast<std::uint8_t>("VELDOR"[i]);
     memory[memory.size() - 2] = 'Z';
-    std::string error;
-    ASSERT_TRUE(StartHost(error)) << error;
+    const std::optional<std::string> refusal = StartHost();
+    ASSERT_FALSE(refusal) << *refusal;
     CurrentBackend().Present();
   }
 

@@ -1,4 +1,4 @@
-#include "platform/web/vt_presenter.h"
+#include "platform/vt_presenter.h"
 
 #include <gtest/gtest.h>
 

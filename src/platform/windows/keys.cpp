@@ -1,4 +1,4 @@
-#include "platform/windows/console_keys.h"
+#include "platform/windows/keys.h"
 
 #include <algorithm>
 

@@ -43,7 +43,7 @@ class CzechFolderTest : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
-TEST(WindowsProcessTest, ProgramDirectoryIsTheFolderOfTheRunningProgram) {
+TEST(WindowsServicesTest, ProgramDirectoryIsTheFolderOfTheRunningProgram) {
   const std::string folder = ProgramDirectory(nullptr);
   EXPECT_TRUE(std::filesystem::exists(PathOf(folder) / "veldor_windows_tests.exe"));
   EXPECT_FALSE(folder.ends_with('\\'));
@@ -72,8 +72,6 @@ TEST_F(CzechFolderTest, OpenFileTakesAUtf8PathInEitherForm) {
   }
   EXPECT_EQ(OpenFile(InFolder("missing")), nullptr);
 }
-
-TEST(WindowsProcessTest, TheConsoleShowsTheCodePageItself) { EXPECT_TRUE(HostShowsCodePage()); }
 
 }  // namespace
 }  // namespace veldor

@@ -6,7 +6,14 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace veldor {
+
+// The console cell of a code-page byte and an attribute byte. The console's cell is the
+// PC's: a character and the same attribute byte (colours in the low nibbles, bit 7 a
+// bright background).
+CHAR_INFO ConsoleCell(std::uint8_t byte, std::uint8_t attr);
 
 // Prepares for the screen buffer: the picture there is unknown, so the first Present
 // clears it and writes everything.

@@ -1,13 +1,13 @@
-#include "platform/windows/console_presenter.h"
+#include "platform/windows/presenter.h"
 
 #include <string_view>
 #include <vector>
 
 #include "platform/code_page.h"
 #include "platform/console.h"
+#include "platform/shown_cells.h"
 #include "platform/text_wrap.h"
 #include "platform/windows/console_api.h"
-#include "platform/windows/console_cells.h"
 
 namespace veldor {
 namespace {
@@ -16,9 +16,7 @@ constexpr WORD kMessageAttribute = 0x07;
 
 struct PresenterState {
   HANDLE buffer = INVALID_HANDLE_VALUE;
-  // What the buffer shows, valid while shown_known.
-  ScreenImage shown{};
-  bool shown_known = false;
+  ShownCells shown;
   // The buffer's size and window that the picture or the message was drawn for.
   COORD drawn_size{0, 0};
   SMALL_RECT drawn_window{0, 0, -1, -1};
@@ -103,22 +101,30 @@ void ShowTooSmall(const CONSOLE_SCREEN_BUFFER_INFO& info) {
   }
   SetCursorVisible(false);
   s.showing_message = true;
-  s.shown_known = false;
+  s.shown.Forget();
 }
 
 }  // namespace
 
+CHAR_INFO ConsoleCell(std::uint8_t byte, std::uint8_t attr) {
+  CHAR_INFO cell{};
+  // Every character of the page lies in the Basic Multilingual Plane: one UTF-16 unit.
+  cell.Char.UnicodeChar = static_cast<wchar_t>(kCodePage[byte]);
+  cell.Attributes = attr;
+  return cell;
+}
+
 void StartPresenter(HANDLE buffer) {
   PresenterState& s = State();
   s.buffer = buffer;
-  s.shown_known = false;
+  s.shown.Forget();
   s.showing_message = false;
   s.drawn_size = {0, 0};
   s.cursor_visible = -1;
 }
 
 void InvalidatePresented() {
-  State().shown_known = false;
+  State().shown.Forget();
   State().showing_message = false;
 }
 
@@ -148,16 +154,11 @@ void PresentScreen() {
     return;
   }
   const ScreenImage& memory = ScreenMemory();
-  if (!s.shown_known) {
+  if (!s.shown.Known()) {
     ClearBuffer(info.dwSize);
-    // A picture unlike every screen: each cell differs from the blank buffer's record.
-    for (std::size_t i = 0; i < s.shown.size(); i += 2) {
-      s.shown[i] = static_cast<std::uint8_t>(~memory[i]);
-      s.shown[i + 1] = memory[i + 1];
-    }
     s.showing_message = false;
   }
-  for (const CellRun& run : ChangedRuns(s.shown, memory)) {
+  for (const CellRun& run : s.shown.Changes(memory)) {
     std::vector<CHAR_INFO> cells;
     for (int k = 0; k < run.length; ++k) {
       const int i = 2 * (run.row * kScreenWidth + run.column + k);
@@ -165,8 +166,7 @@ void PresentScreen() {
     }
     WriteCells(cells, run.row, run.column);
   }
-  s.shown = memory;
-  s.shown_known = true;
+  s.shown.Showing(memory);
   if (CursorVisible()) {
     ConsoleCalls().SetCursorPosition(s.buffer, {static_cast<SHORT>(CursorScreenColumn() - 1),
                                                 static_cast<SHORT>(CursorScreenRow() - 1)});

@@ -15,11 +15,12 @@
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/host.h"
-#include "platform/keyboard.h"
+#include "platform/host_session.h"
+#include "platform/key_queue.h"
 #include "platform/windows/closing_message.h"
 #include "platform/windows/console_api.h"
-#include "platform/windows/console_keys.h"
-#include "platform/windows/console_presenter.h"
+#include "platform/windows/keys.h"
+#include "platform/windows/presenter.h"
 
 namespace veldor {
 namespace {
@@ -59,16 +60,12 @@ BOOL WINAPI OnControl(DWORD event) {
 class ConsoleBackend final : public Backend {
  public:
   int ReadKey() override {
-    while (pending_.empty()) Wait(INFINITE);
-    const int byte = pending_.front();
-    pending_.pop_front();
-    // The program ends on it, having written "^C" on its own screen.
-    if (byte == kCtrlBreak) break_read_ = true;
-    return byte;
+    while (keys_.Empty()) Wait(INFINITE);
+    return keys_.Take();
   }
 
   void DiscardKeys() override {
-    pending_.clear();
+    keys_.Clear();
     ConsoleCalls().FlushInput(input_);
   }
 
@@ -81,11 +78,10 @@ class ConsoleBackend final : public Backend {
 
   void Start(HANDLE input) {
     input_ = input;
-    pending_.clear();
-    break_read_ = false;
+    keys_.Reset();
     tone_ = 0;
   }
-  bool BreakRead() const { return break_read_; }
+  bool BreakRead() const { return keys_.BreakRead(); }
 
  private:
   // Waits up to the timeout for input or a control event and takes what came.
@@ -94,15 +90,13 @@ class ConsoleBackend final : public Backend {
   void ReadRecords();
 
   HANDLE input_ = INVALID_HANDLE_VALUE;
-  std::deque<int> pending_;
-  bool break_read_ = false;
+  KeyQueue keys_;
   int tone_ = 0;
 };
 
 // The console as the program found it, and its own screen buffer.
 struct ConsoleState {
-  bool started = false;
-  bool suspended = false;
+  HostSession session;
   HANDLE input = INVALID_HANDLE_VALUE;
   HANDLE output = INVALID_HANDLE_VALUE;  // the shell's screen buffer
   HANDLE screen = INVALID_HANDLE_VALUE;  // the program's
@@ -119,7 +113,7 @@ ConsoleState& State() {
   return state;
 }
 
-bool Active() { return State().started && !State().suspended; }
+bool Active() { return State().session.Active(); }
 
 // Keys only: no line editing, no echo, and Ctrl-C as a key rather than a signal; size
 // changes reported. QuickEdit and insert mode off, which only a mode with the extended
@@ -215,8 +209,7 @@ void ConsoleBackend::HandleControls() {
   if (g_end_requested) ProgramExit(static_cast<int>(STATUS_CONTROL_C_EXIT));
   if (g_break_requested.exchange(false)) {
     // Ctrl-C or Ctrl-Break from the console is Ctrl-Break, as the key is.
-    pending_.clear();
-    pending_.push_back(kCtrlBreak);
+    keys_.Break();
   }
 }
 
@@ -247,12 +240,11 @@ void ConsoleBackend::ReadRecords() {
     } else if (record.EventType == KEY_EVENT && !Active()) {
       // Handed to an outside program: no keys are ours.
     } else if (record.EventType == KEY_EVENT && !ConsoleLargeEnough()) {
-      // While the console is too small only Ctrl-C counts: the program waits for room.
       std::deque<int> key;
       TranslateKeyEvent(record.Event.KeyEvent, key);
-      if (!key.empty() && key.front() == kCtrlBreak) pending_.assign(1, kCtrlBreak);
+      keys_.AddWhileTooSmall(key);
     } else if (record.EventType == KEY_EVENT) {
-      TranslateKeyEvent(record.Event.KeyEvent, pending_);
+      TranslateKeyEvent(record.Event.KeyEvent, keys_.Bytes());
     }
   }
 }
@@ -272,27 +264,24 @@ void ConsoleBackend::Sleep(int milliseconds) {
 
 }  // namespace
 
-bool StartHost(std::string& error) {
+std::optional<std::string> StartHost() {
   ConsoleState& state = State();
-  if (state.started) return true;
+  if (state.session.Started()) return std::nullopt;
   ConsoleApi& console = ConsoleCalls();
   // A message the program ends with stays on a console that closes with the program.
   SetClosingMessageOutput(ShowClosingMessage);
   state.input = console.StdHandle(STD_INPUT_HANDLE);
   state.output = console.StdHandle(STD_OUTPUT_HANDLE);
   if (!console.GetMode(state.input, state.input_mode)) {
-    error = "standardní vstup není terminál";
-    return false;
+    return "standardní vstup není terminál";
   }
   if (!console.GetMode(state.output, state.output_mode) || !console.GetBufferInfo(state.output, state.output_info)) {
-    error = "standardní výstup není terminál";
-    return false;
+    return "standardní výstup není terminál";
   }
   console.GetCursorInfo(state.output, state.output_cursor);
   state.screen = console.CreateBuffer();
   if (state.screen == INVALID_HANDLE_VALUE) {
-    error = "konzoli nelze ovládat";
-    return false;
+    return "konzoli nelze ovládat";
   }
   state.title = console.Title(kLongestTitle);
   console.SetTitle(L"VELDOR");
@@ -304,21 +293,19 @@ bool StartHost(std::string& error) {
 
   StartPresenter(state.screen);
   TakeConsole();
-  state.started = true;
-  state.suspended = false;
   state.backend.Start(state.input);
-  SetBackend(&state.backend);
+  state.session.Begin(state.backend);
   SetExitCleanup(StopHost);
   RunExitCleanupOnTerminate();
-  return true;
+  return std::nullopt;
 }
 
 void StopHost() {
   ConsoleState& state = State();
-  if (!state.started) return;
+  if (!state.session.Started()) return;
   ConsoleApi& console = ConsoleCalls();
   // The size the user sees the window at now, which the shell's buffer keeps.
-  const COORD view = ShownWindow(state.suspended ? state.output : state.screen);
+  const COORD view = ShownWindow(state.session.Suspended() ? state.output : state.screen);
   // wine's console in a terminal keeps showing the last picture when the shell's buffer
   // comes back; blank, it shows what the shell's (which wine starts blank) has.
   ClearPresented();
@@ -334,21 +321,16 @@ void StopHost() {
   // sees it in the shell's, where a Ctrl-C shows.
   if (state.backend.BreakRead()) console.WriteText(state.output, L"^C\r\n");
   console.SetControlHandler(OnControl, false);
-  state.started = false;
-  state.suspended = false;
-  SetBackend(nullptr);
+  state.session.End();
 }
 
 void SuspendHost() {
-  if (!Active()) return;
+  if (!State().session.Suspend()) return;
   GiveConsoleBack();
-  State().suspended = true;
 }
 
 void ResumeHost() {
-  ConsoleState& state = State();
-  if (!state.started || !state.suspended) return;
-  state.suspended = false;
+  if (!State().session.Resume()) return;
   TakeConsole();
   PresentScreen();
 }

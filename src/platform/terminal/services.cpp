@@ -1,16 +1,37 @@
+// What the terminal host gives the program beyond the screen and the keys, through POSIX:
+// its own folder, starting an outside program, and text for a stream outside the screen in
+// the locale's character set.
 #include "platform/host.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <sstream>
+#include <string>
 #include <vector>
+
+#include "platform/code_page.h"
+#include "platform/terminal/locale.h"
 
 extern char** environ;
 
 namespace veldor {
+
+// A terminal's font is its own business: the font driver of the PC is started, as there.
+bool HostShowsCodePage() { return false; }
+
+// Where the running program's file lies, as the kernel knows it; argv[0] where it does not
+// say (no /proc).
+std::string ProgramDirectory(const char* argv0) {
+  char buffer[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  const std::string path = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string(argv0 ? argv0 : "");
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
 
 StartResult StartProgram(const std::string& path, const std::string& tail) {
   struct stat info {};
@@ -34,6 +55,13 @@ StartResult StartProgram(const std::string& path, const std::string& tail) {
   // glibc reports an exec failure in the child as exit code 127.
   if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return StartResult::kOtherFailure;
   return StartResult::kRan;
+}
+
+// UTF-8 where the locale is, else the plain stand-ins.
+void PrintText(std::FILE* stream, std::string_view utf8) {
+  const std::string text = LocaleIsUtf8() ? std::string(utf8) : PlainText(utf8);
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::fflush(stream);
 }
 
 }  // namespace veldor

@@ -6,15 +6,14 @@
 
 #include <emscripten.h>
 
-#include <deque>
-
 #include "platform/backend.h"
-#include "platform/console.h"
 #include "platform/exit.h"
+#include "platform/host_session.h"
 #include "platform/key_decoder.h"
-#include "platform/web/input.h"
+#include "platform/key_queue.h"
+#include "platform/web/keys.h"
 #include "platform/web/page.h"
-#include "platform/web/vt_presenter.h"
+#include "platform/web/presenter.h"
 
 namespace veldor {
 namespace {
@@ -26,24 +25,18 @@ constexpr int kBellMilliseconds = 100;
 class WebBackend final : public Backend {
  public:
   int ReadKey() override {
-    while (pending_.empty()) TakeInput(decoder_, PageNextInput(), pending_);
-    const int byte = pending_.front();
-    pending_.pop_front();
-    return byte;
+    while (keys_.Empty()) TakeInput(decoder_, PageNextInput(), keys_.Bytes());
+    return keys_.Take();
   }
 
   // The pieces the page holds back while the program does not wait are its own: only the
   // keys already taken are thrown away.
   void DiscardKeys() override {
-    pending_.clear();
+    keys_.Clear();
     decoder_.Reset();
   }
 
-  void Present() override {
-    const CursorPlace cursor{CursorVisible(), CursorScreenRow() - 1, CursorScreenColumn() - 1};
-    const std::string text = presenter_.Update(ScreenMemory(), cursor);
-    if (!text.empty()) PageWrite(text);
-  }
+  void Present() override;
 
   void RingBell() override {
     ToneOn(kBellFrequency);
@@ -60,21 +53,18 @@ class WebBackend final : public Backend {
     emscripten_sleep(static_cast<unsigned>(milliseconds));
   }
 
-  // A fresh terminal: everything is written at the next Present.
   void Start() {
-    pending_.clear();
+    keys_.Reset();
     decoder_ = KeyDecoder();
-    presenter_.Forget();
   }
 
  private:
-  std::deque<int> pending_;
+  KeyQueue keys_;
   KeyDecoder decoder_;
-  VtPresenter presenter_;
 };
 
 struct WebState {
-  bool started = false;
+  HostSession session;
   // Whether stopping draws what screen memory holds last.
   bool present_at_stop = true;
   WebBackend backend;
@@ -83,6 +73,12 @@ struct WebState {
 WebState& State() {
   static WebState state;
   return state;
+}
+
+bool Active() { return State().session.Active(); }
+
+void WebBackend::Present() {
+  if (Active()) PresentScreen();
 }
 
 // The page keeps the last picture and offers to start again; the program itself only
@@ -98,24 +94,24 @@ WebState& State() {
 
 }  // namespace
 
-bool StartHost(std::string& /*error*/) {
+std::optional<std::string> StartHost() {
   WebState& state = State();
-  if (state.started) return true;
+  if (state.session.Started()) return std::nullopt;
+  // A fresh terminal: everything is written at the next Present.
+  StartPresenter();
   state.backend.Start();
-  state.started = true;
   state.present_at_stop = true;
-  SetBackend(&state.backend);
+  state.session.Begin(state.backend);
   SetExitCleanup(StopHost);
   SetExitHandler(EndInPage);
-  return true;
+  return std::nullopt;
 }
 
 void StopHost() {
   WebState& state = State();
-  if (!state.started) return;
-  if (state.present_at_stop) state.backend.Present();
-  state.started = false;
-  SetBackend(nullptr);
+  if (!state.session.Started()) return;
+  if (state.present_at_stop) PresentScreen();
+  state.session.End();
 }
 
 // Nothing can be started from a page, so the screen is never handed over.

@@ -1,4 +1,4 @@
-#include "platform/web/input.h"
+#include "platform/web/keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-// The rest of what the Windows host gives the program: its own folder, starting an outside
-// program and text for a stream outside the screen, all with wide (UTF-16) strings, so that
-// a folder named in Czech (C:\Users\Jiří\Plocha\VELDOR 1.0) works.
+// What the Windows host gives the program beyond the screen and the keys: its own folder,
+// starting an outside program and text for a stream outside the screen, all with wide
+// (UTF-16) strings, so that a folder named in Czech (C:\Users\Jiří\Plocha\VELDOR 1.0)
+// works.
 #include <windows.h>
 
 #include <io.h>

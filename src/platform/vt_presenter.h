@@ -1,14 +1,14 @@
-// The presenter of the web page: turns the screen memory into the VT text that xterm.js
-// draws. It keeps the picture it wrote last and writes only the cells that changed since,
-// each as its Unicode character in its palette colours, then places and shows or hides the
-// cursor. Nothing here knows the page: the text goes wherever the caller sends it.
+// Screen memory as VT text for a terminal with a 256-colour palette and UTF-8 (xterm.js in
+// the web page). It keeps the picture it wrote last and writes only the cells that changed
+// since, each as its Unicode character in its palette colours, then places and shows or
+// hides the cursor. Nothing here knows a host: the text goes wherever the caller sends it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/console.h"
+#include "platform/shown_cells.h"
 
 namespace veldor {
 
@@ -32,9 +32,7 @@ class VtPresenter {
   void MoveTo(std::string& out, int row, int column);
   void WriteCell(std::string& out, std::uint8_t byte, std::uint8_t attr);
 
-  // Each cell as it was written last (character byte << 8 | attribute), while known.
-  std::array<std::uint16_t, kScreenWidth * kScreenHeight> shown_{};
-  bool shown_known_ = false;
+  ShownCells shown_;
   // The terminal's colours and cursor as the text left them; -1 when not known.
   int foreground_ = -1;
   int background_ = -1;

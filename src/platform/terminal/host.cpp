@@ -15,16 +15,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <deque>
 
 #include "platform/backend.h"
 #include "platform/exit.h"
+#include "platform/host_session.h"
 #include "platform/key_decoder.h"
-#include "platform/keyboard.h"
+#include "platform/key_queue.h"
 #include "platform/terminal/keys.h"
 #include "platform/terminal/presenter.h"
 #include "platform/terminal/signals.h"
-#include "platform/terminal/text_output.h"
+#include "platform/terminal/locale.h"
 #include "platform/terminal/writer.h"
 
 namespace veldor {
@@ -40,16 +40,12 @@ constexpr int kFailedReadsForHangup = 20;
 class TerminalBackend final : public Backend {
  public:
   int ReadKey() override {
-    while (pending_.empty()) Poll(kPollMilliseconds);
-    const int byte = pending_.front();
-    pending_.pop_front();
-    // The program ends on it, having written "^C" on its own screen.
-    if (byte == kCtrlBreak) break_read_ = true;
-    return byte;
+    while (keys_.Empty()) Poll(kPollMilliseconds);
+    return keys_.Take();
   }
 
   void DiscardKeys() override {
-    pending_.clear();
+    keys_.Clear();
     decoder_.Reset();
     flushinp();
   }
@@ -62,26 +58,23 @@ class TerminalBackend final : public Backend {
   void HandleSignals();
   // Starts reading keys afresh, with the terminal's character set and key sequences.
   void StartKeys(bool utf8) {
-    pending_.clear();
+    keys_.Reset();
     decoder_ = KeyDecoder(utf8, TerminalKeySequences());
-    break_read_ = false;
   }
-  // Whether the program has read a Ctrl-Break (and so is ending on it).
-  bool BreakRead() const { return break_read_; }
+  bool BreakRead() const { return keys_.BreakRead(); }
 
  private:
   // Reads one key (waiting up to the timeout) into the pending bytes.
   void Poll(int timeout);
 
-  std::deque<int> pending_;
+  KeyQueue keys_;
   KeyDecoder decoder_;
   int failed_reads_ = 0;
-  bool break_read_ = false;
 };
 
 struct TerminalState {
+  HostSession session;
   SCREEN* screen = nullptr;
-  bool suspended = false;
   TerminalBackend backend;
 };
 
@@ -90,7 +83,7 @@ TerminalState& State() {
   return state;
 }
 
-bool Active() { return State().screen != nullptr && !State().suspended; }
+bool Active() { return State().session.Active(); }
 
 // Everything the terminal shows is drawn again: after a resize, a stop, an outside program.
 void RepaintAll() {
@@ -123,8 +116,7 @@ void TerminalBackend::HandleSignals() {
     switch (signal) {
       case SIGINT:
         // Ctrl-C from outside is Ctrl-Break, as the key is.
-        pending_.clear();
-        pending_.push_back(kCtrlBreak);
+        keys_.Break();
         break;
       case SIGTSTP:
         if (Active()) StopForShell();
@@ -150,7 +142,7 @@ void TerminalBackend::Poll(int timeout) {
   const int key = wgetch(stdscr);
   HandleSignals();
   if (key == ERR) {
-    decoder_.Pause(pending_);
+    decoder_.Pause(keys_.Bytes());
     // A read that fails at once, again and again, is a terminal that has gone away without
     // a SIGHUP (its input at end of file): end as on a hangup instead of spinning.
     const bool at_once = std::chrono::steady_clock::now() - started < std::chrono::milliseconds(wait / 2);
@@ -163,13 +155,12 @@ void TerminalBackend::Poll(int timeout) {
     RepaintAll();
     return;
   }
-  // While the terminal is too small only Ctrl-C counts: the program waits for room.
   if (!TerminalLargeEnough()) {
     decoder_.Reset();
-    if (key == kCtrlBreak) pending_.push_back(kCtrlBreak);
+    keys_.AddWhileTooSmall({key});
     return;
   }
-  if (key >= 0 && key <= 0xFF) decoder_.Take(static_cast<std::uint8_t>(key), pending_);
+  if (key >= 0 && key <= 0xFF) decoder_.Take(static_cast<std::uint8_t>(key), keys_.Bytes());
 }
 
 void TerminalBackend::Sleep(int milliseconds) {
@@ -198,16 +189,14 @@ void CloseScreen(SCREEN* screen, bool ended) {
 
 }  // namespace
 
-bool StartHost(std::string& error) {
+std::optional<std::string> StartHost() {
   TerminalState& state = State();
-  if (state.screen) return true;
+  if (state.session.Started()) return std::nullopt;
   if (!::isatty(STDIN_FILENO)) {
-    error = "standardní vstup není terminál";
-    return false;
+    return "standardní vstup není terminál";
   }
   if (!::isatty(STDOUT_FILENO)) {
-    error = "standardní výstup není terminál";
-    return false;
+    return "standardní výstup není terminál";
   }
   std::setlocale(LC_ALL, "");
   const bool utf8 = LocaleIsUtf8();
@@ -219,16 +208,14 @@ bool StartHost(std::string& error) {
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (!screen) {
     RestoreSignalHandlers();
-    error = "terminál typu " + term_name + " nelze ovládat";
-    return false;
+    return "terminál typu " + term_name + " nelze ovládat";
   }
   set_term(screen);
   if (!HasCursorAddressing()) {
     // Nothing drawn yet: curses leaves the terminal as it found it.
     endwin();
     CloseScreen(screen, true);
-    error = "terminál typu " + term_name + " neumí umístit kurzor";
-    return false;
+    return "terminál typu " + term_name + " neumí umístit kurzor";
   }
   raw();
   noecho();
@@ -240,25 +227,24 @@ bool StartHost(std::string& error) {
   StartPresenter(utf8);
 
   state.screen = screen;
-  state.suspended = false;
   state.backend.StartKeys(utf8);
-  SetBackend(&state.backend);
+  state.session.Begin(state.backend);
   SetExitCleanup(StopHost);
   RunExitCleanupOnTerminate();
-  return true;
+  return std::nullopt;
 }
 
 void StopHost() {
   TerminalState& state = State();
-  if (!state.screen) return;
+  if (!state.session.Started()) return;
   const bool alternate_screen = HasAlternateScreen();
-  if (!state.suspended) {
+  if (!state.session.Suspended()) {
     // What the program drew last (at a normal end, the cleared screen) reaches the
     // terminal: without an alternate screen it is what the shell continues on.
     PresentScreen();
     curs_set(1);
   }
-  CloseScreen(state.screen, state.suspended);
+  CloseScreen(state.screen, state.session.Suspended());
   // The "^C" of a Ctrl-Break went to the program's own screen, which is gone now: the
   // user sees it on the shell's screen, where a Ctrl-C shows.
   if (alternate_screen && state.backend.BreakRead()) {
@@ -266,21 +252,17 @@ void StopHost() {
     std::fflush(stdout);
   }
   state.screen = nullptr;
-  state.suspended = false;
-  SetBackend(nullptr);
+  state.session.End();
 }
 
 void SuspendHost() {
-  if (!Active()) return;
+  if (!State().session.Suspend()) return;
   def_prog_mode();
   LeaveCurses();
-  State().suspended = true;
 }
 
 void ResumeHost() {
-  TerminalState& state = State();
-  if (!state.screen || !state.suspended) return;
-  state.suspended = false;
+  if (!State().session.Resume()) return;
   reset_prog_mode();
   RepaintAll();
 }

@@ -1,0 +1,30 @@
+// Where a host stands: started or not, and whether it has handed the screen to an outside
+// program for a while. Every host keeps one; only a started host that has not handed the
+// screen over (an active one) draws and reads keys.
+#pragma once
+
+namespace veldor {
+
+class Backend;
+
+class HostSession {
+ public:
+  bool Started() const { return started_; }
+  bool Suspended() const { return suspended_; }
+  bool Active() const { return started_ && !suspended_; }
+
+  // The host has taken the screen and keyboard: its backend is the current one.
+  void Begin(Backend& backend);
+  // The host has given them back: the silent backend is the current one again.
+  void End();
+  // The screen goes to an outside program; false, with nothing changed, unless active.
+  bool Suspend();
+  // The screen comes back; false, with nothing changed, unless it was handed over.
+  bool Resume();
+
+ private:
+  bool started_ = false;
+  bool suspended_ = false;
+};
+
+}  // namespace veldor
