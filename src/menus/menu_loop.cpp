@@ -19,8 +19,7 @@ const MenuEntry& SelectedEntry(const Menu& menu) {
 // rebuilt (first entry selected) when the submenu has hidden itself. The screen with the
 // menu on it is kept here, one per open menu, for as long as its submenu runs.
 void OpenSubmenu(const Menu& menu, int depth, const Menu& submenu) {
-  ScreenImage saved;
-  SaveScreen(saved);
+  const ScreenImage saved = SaveScreen();
   MenuHide();
   RestoreScreen(saved);
   RunMenu(submenu, depth + 1);

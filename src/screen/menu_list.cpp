@@ -41,7 +41,7 @@ void MenuShow(int x, int y) {
   std::size_t width = 0;
   for (int k = 0; k < m.count; ++k) width = std::max(width, m.items[k].label.size());
   m.width = static_cast<std::int16_t>(width);
-  SaveScreen(m.background);
+  m.background = SaveScreen();
   DrawFrame(x, y, x + m.width - 1, y + m.count - 1);
   for (int k = 0; k < m.count; ++k) m.items[k].label.resize(width, ' ');
   MenuDraw();

@@ -53,7 +53,7 @@ void ScreenInit() {
   std::vector<WindowRecord>().swap(Stack());
 }
 
-void SaveScreen(ScreenImage& image) { image = ScreenMemory(); }
+ScreenImage SaveScreen() { return ScreenMemory(); }
 void RestoreScreen(const ScreenImage& image) { ScreenMemory() = image; }
 
 void CursorOn() { SetCursorShape(6, 7); }

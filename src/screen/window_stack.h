@@ -13,7 +13,8 @@ namespace veldor {
 // Once at start-up: the stack empty, the menu list reset.
 void ScreenInit();
 
-void SaveScreen(ScreenImage& image);
+// A copy of the whole screen, and the screen put back from one.
+ScreenImage SaveScreen();
 void RestoreScreen(const ScreenImage& image);
 
 void CursorOn();   // the normal underline cursor
