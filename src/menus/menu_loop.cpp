@@ -1,7 +1,6 @@
 #include "menus/menu_loop.h"
 
 #include "dialog/run_target.h"
-#include "screen/keys.h"
 #include "screen/menu_list.h"
 #include "screen/window_stack.h"
 
@@ -17,39 +16,22 @@ const MenuEntry& SelectedEntry(const Menu& menu) {
 
 // The menu keeps itself on the screen underneath while the submenu runs, and comes back
 // rebuilt (first entry selected) when the submenu has hidden itself. The screen with the
-// menu on it is kept here, one per open menu, for as long as its submenu runs.
-void OpenSubmenu(const Menu& menu, int depth, const Menu& submenu) {
+// menu on it is kept here, one per open menu, for as long as its submenu runs. Returns the
+// key that left the submenu.
+KeyCode OpenSubmenu(const Menu& menu, int depth, const Menu& submenu) {
   const ScreenImage saved = SaveScreen();
   MenuHide();
   RestoreScreen(saved);
-  RunMenu(submenu, depth + 1);
+  const KeyCode key = RunMenu(submenu, depth + 1);
   RestoreScreen(saved);
   ShowMenu(menu, depth);
+  return key;
 }
 
-void CarryOut(const Menu& menu, int depth) {
-  const MenuAction& action = SelectedEntry(menu).action;
-  if (action.submenu != nullptr) {
-    OpenSubmenu(menu, depth, *action.submenu);
-  } else if (action.target) {
-    RunTarget(action.target);
-  }
-}
-
-// Looks at LastKey after the key has been handled: after a submenu it is the key that
-// closed the submenu, after a target the key that closed its last message box.
-bool MenuLeft(const Menu& menu, int depth) {
-  switch (LastKey()) {
-    case kKeyEsc:
-      return true;
-    case kKeyTab:
-      return depth > 0;
-    case kKeyEnter:
-      return SelectedEntry(menu).action.leaves;
-    default:
-      return false;
-  }
-}
+// Esc leaves every menu, Tab every menu but the main menu, whether the menu read the key
+// itself or a submenu or a target gave it back. Any other key that comes back leaves the
+// menu where it is: Enter on ZPĚT leaves only the menu it is in.
+bool LeavesAfter(KeyCode key, int depth) { return key == kKeyEsc || (key == kKeyTab && depth > 0); }
 
 }  // namespace
 
@@ -61,25 +43,34 @@ void ShowMenu(const Menu& menu, int depth) {
   CursorOff();
 }
 
-void RunMenu(const Menu& menu, int depth) {
+KeyCode RunMenu(const Menu& menu, int depth) {
   ShowMenu(menu, depth);
-  do {
+  KeyCode key = 0;
+  for (;;) {
     CursorOff();
-    LastKey() = ReadKeyCode();
-    if (LastKey() == kKeyUp) {
+    key = ReadKeyCode();
+    if (key == kKeyUp) {
       MenuMove(0);
-    } else if (LastKey() == kKeyDown) {
+    } else if (key == kKeyDown) {
       MenuMove(1);
-    } else if (LastKey() == kKeyEnter) {
-      CarryOut(menu, depth);
+    } else if (key == kKeyEnter) {
+      const MenuAction& action = SelectedEntry(menu).action;
+      if (action.leaves) break;
+      if (action.submenu != nullptr) {
+        key = OpenSubmenu(menu, depth, *action.submenu);
+      } else if (action.target) {
+        key = RunTarget(action.target);
+      }
     }
-  } while (!MenuLeft(menu, depth));
+    if (LeavesAfter(key, depth)) break;
+  }
   // The main menu stays under the farewell screen; only the list is given up.
   if (depth == 0) {
     MenuClear();
   } else {
     MenuHide();
   }
+  return key;
 }
 
 }  // namespace veldor

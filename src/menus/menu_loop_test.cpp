@@ -31,7 +31,7 @@ class MenuLoopTest : public ScreenTest {
 
   Menu calculators_{{
       {" OKNO "_cp, 15, Target([this] { CalculatorWithWindow(); })},
-      {" ZPRÁVA "_cp, 15, Target([] { MessageBox(" Chyba v zadání"_cp); })},
+      {" ZPRÁVA "_cp, 15, Target([] { return MessageBox(" Chyba v zadání"_cp); })},
       {" CHYBA "_cp, 15, Target([] { ThrowFault(kFaultDivisionByZero); })},
       {" NIC "_cp, 15, Target(nullptr)},
       {" ZPĚT "_cp, 4, Leave()},

@@ -3,7 +3,6 @@
 #include "platform/console.h"
 #include "platform/line_input.h"
 #include "platform/speaker.h"
-#include "screen/keys.h"
 #include "screen/tones.h"
 #include "screen/window_stack.h"
 
@@ -13,7 +12,6 @@ void StartScripted(Backend& keyboard) {
   ResetConsole();
   ResetLineInput();
   ScreenInit();
-  LastKey() = 0;
   SoundEnabled() = false;
   ResetSpeaker();
   SetBackend(&keyboard);
