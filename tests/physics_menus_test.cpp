@@ -9,7 +9,6 @@
 #include "dialog_probe.h"
 #include "menu_path.h"
 #include "menu_walk.h"
-#include "screen/menu_list.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
@@ -77,10 +76,9 @@ TEST_F(PhysicsMenusTest, TheKeyThatClosesAMessageBoxActsOnTheMenus) {
     EXPECT_EQ(WindowDepth(), 2) << ScreenText();  // the dialog and its box
     EXPECT_TRUE(ScreenAfter(to_entry + "\n" + dialog + "q") == menu) << ScreenText();
     EXPECT_TRUE(ScreenAfter(to_entry + "\n" + dialog + "{Tab}") == main_menu) << ScreenText();
-    EXPECT_EQ(MenuList().count, 4);
+    EXPECT_EQ(DeepestMenuShown().count, 4);
     ScreenAfter(to_entry + "\n" + dialog + "{Esc}");
     EXPECT_NE(ScreenText().find("Děkujeme"), std::string::npos) << ScreenText();
-    EXPECT_EQ(MenuList().count, 0);
   }
 }
 

@@ -10,22 +10,15 @@ namespace {
 constexpr int kFrameBackground = 2;  // green
 constexpr int kFrameColour = 14;     // yellow
 
-const MenuEntry& SelectedEntry(const Menu& menu) {
-  return menu.entries[static_cast<std::size_t>(MenuList().selected) - 1];
-}
-
-// The menu keeps itself on the screen underneath while the submenu runs, and comes back
-// rebuilt (first entry selected) when the submenu has hidden itself. The screen with the
-// menu on it is kept here, one per open menu, for as long as its submenu runs. Returns the
-// key that left the submenu.
-KeyCode OpenSubmenu(const Menu& menu, int depth, const Menu& submenu) {
-  const ScreenImage saved = SaveScreen();
-  MenuHide();
-  RestoreScreen(saved);
-  const KeyCode key = RunMenu(submenu, depth + 1);
-  RestoreScreen(saved);
-  ShowMenu(menu, depth);
-  return key;
+// The menu's list, filled with its entries and shown at its depth's place.
+MenuList ShowMenu(const Menu& menu, int depth) {
+  MenuList list;
+  SetTextBackground(kFrameBackground);
+  SetTextColor(kFrameColour);
+  for (const MenuEntry& entry : menu.entries) list.Add(entry.colour, entry.label);
+  list.Show(9 + 4 * depth, 6 + 2 * depth);
+  CursorOff();
+  return list;
 }
 
 // Esc leaves every menu, Tab every menu but the main menu, whether the menu read the key
@@ -35,41 +28,33 @@ bool LeavesAfter(KeyCode key, int depth) { return key == kKeyEsc || (key == kKey
 
 }  // namespace
 
-void ShowMenu(const Menu& menu, int depth) {
-  SetTextBackground(kFrameBackground);
-  SetTextColor(kFrameColour);
-  for (const MenuEntry& entry : menu.entries) MenuAdd(entry.colour, entry.label);
-  MenuShow(9 + 4 * depth, 6 + 2 * depth);
-  CursorOff();
-}
-
 KeyCode RunMenu(const Menu& menu, int depth) {
-  ShowMenu(menu, depth);
+  MenuList list = ShowMenu(menu, depth);
   KeyCode key = 0;
   for (;;) {
     CursorOff();
     key = ReadKeyCode();
     if (key == kKeyUp) {
-      MenuMove(0);
+      list.Move(0);
     } else if (key == kKeyDown) {
-      MenuMove(1);
+      list.Move(1);
     } else if (key == kKeyEnter) {
-      const MenuAction& action = SelectedEntry(menu).action;
+      const MenuAction& action = menu.entries[static_cast<std::size_t>(list.Selected()) - 1].action;
       if (action.leaves) break;
       if (action.submenu != nullptr) {
-        key = OpenSubmenu(menu, depth, *action.submenu);
+        // The submenu is drawn over this menu and gives back the screen it was drawn over;
+        // this menu then shows its first entry selected again.
+        key = RunMenu(*action.submenu, depth + 1);
+        list.SelectFirst();
+        CursorOff();
       } else if (action.target) {
         key = RunTarget(action.target);
       }
     }
     if (LeavesAfter(key, depth)) break;
   }
-  // The main menu stays under the farewell screen; only the list is given up.
-  if (depth == 0) {
-    MenuClear();
-  } else {
-    MenuHide();
-  }
+  // The main menu stays under the farewell screen.
+  if (depth > 0) list.Hide();
   return key;
 }
 

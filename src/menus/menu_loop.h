@@ -9,14 +9,11 @@
 
 namespace veldor {
 
-// Fills the shared list with the menu's entries and shows it at its depth's place
-// (column 9 + 4·depth, row 6 + 2·depth), first entry selected.
-void ShowMenu(const Menu& menu, int depth);
-
-// Runs the menu at the given depth until it is left, and returns the key that left it:
-// Esc, Tab (not at depth 0, the main menu, where Tab does nothing), or Enter on a leaving
-// entry (ZPĚT, KONEC!). The main menu stays on the screen when it is left; below it the
-// menu hides itself.
+// Shows the menu in a list of its own at its depth's place (column 9 + 4·depth, row
+// 6 + 2·depth), first entry selected, and runs it until it is left. Returns the key that
+// left it: Esc, Tab (not at depth 0, the main menu, where Tab does nothing), or Enter on a
+// leaving entry (ZPĚT, KONEC!). The main menu stays on the screen when it is left; below
+// it the menu hides itself, giving back the screen it was drawn over.
 KeyCode RunMenu(const Menu& menu, int depth);
 
 }  // namespace veldor

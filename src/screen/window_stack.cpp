@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "screen/menu_list.h"
-
 namespace veldor {
 namespace {
 
@@ -47,7 +45,6 @@ void ShadowCell(int column, int row) {
 }  // namespace
 
 void ScreenInit() {
-  MenuReset();
   // The memory goes back too, so that the first window after a start allocates as it does in
   // a fresh program.
   std::vector<WindowRecord>().swap(Stack());

@@ -10,7 +10,7 @@
 
 namespace veldor {
 
-// Once at start-up: the stack empty, the menu list reset.
+// Once at start-up: the stack empty.
 void ScreenInit();
 
 // A copy of the whole screen, and the screen put back from one.
