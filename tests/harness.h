@@ -19,7 +19,7 @@ struct ProgramEnded {
 
 class ScreenTest : public ::testing::Test {
  public:
-  // A blank light-grey-on-black screen, no windows, an empty menu list, sound off, and
+  // A blank light-grey-on-black screen, no windows, an empty line input, sound off, and
   // this fixture's keyboard.
   void SetUp() override;
   void TearDown() override;

@@ -10,7 +10,7 @@
 
 namespace veldor {
 
-// Once at start-up: the stack empty.
+// The screen layer back to its start, once at start-up: no windows open, the sound off.
 void ScreenInit();
 
 // A copy of the whole screen, and the screen put back from one.
