@@ -22,17 +22,8 @@ struct Walk {
   std::string result;  // the last row of text in the dialog window
 };
 
-MenuPath Vzorce(std::initializer_list<std::string> rest) {
-  MenuPath path = {"FYZIKA", "VÝPOČTY VZORCŮ"};
-  path.insert(path.end(), rest);
-  return path;
-}
-
-MenuPath Prevody(std::initializer_list<std::string> rest) {
-  MenuPath path = {"FYZIKA", "PŘEVODY JEDNOTEK"};
-  path.insert(path.end(), rest);
-  return path;
-}
+MenuPath Vzorce(std::initializer_list<std::string> rest) { return Under({"FYZIKA", "VÝPOČTY VZORCŮ"}, rest); }
+MenuPath Prevody(std::initializer_list<std::string> rest) { return Under({"FYZIKA", "PŘEVODY JEDNOTEK"}, rest); }
 
 TEST_F(PhysicsMenusTest, EachMenuReachesItsCalculatorAndComesBack) {
   const std::vector<Walk> walks = {
@@ -52,15 +43,10 @@ TEST_F(PhysicsMenusTest, EachMenuReachesItsCalculatorAndComesBack) {
        " Výsledná kapacita je : 8.00000 daných jednotek."},
       {Vzorce({"VÝPOČTY HUSTOTY"}), "Hustota\n2\n15\n", " Výsledná hustota je : 7.5 kg/m3."},
   };
-  for (const Walk& walk : walks) {
-    SCOPED_TRACE(walk.path.back());
-    const std::string to_entry = KeysTo(walk.path);
-    const ScreenImage menu = ScreenAfter(to_entry);
-    ScreenAfter(to_entry + "\n" + walk.dialog);
+  ExpectEachWalkThereAndBack(walks, [](const Walk& walk) {
     EXPECT_EQ(WindowDepth(), 1);  // the dialog, over the menus
     EXPECT_EQ(LastDialogRow(), walk.result) << ScreenText();
-    EXPECT_TRUE(ScreenAfter(to_entry + "\n" + walk.dialog + "x") == menu) << ScreenText();
-  }
+  });
 }
 
 TEST_F(PhysicsMenusTest, TheKeyThatClosesAMessageBoxActsOnTheMenus) {
