@@ -47,8 +47,10 @@ TEST_F(ScriptedStartTest, PutsEveryLayerBackAsAtTheStart) {
 }
 
 TEST_F(ScriptedStartTest, KeepsWhereTheProgramLies) {
-  TempDirectory empty;  // nothing in the current directory
-  SetProgramDirectory(VELDOR_BINARY_DIR);
+  TempDirectory program;
+  program.Write("EULA", "text");
+  TempDirectory empty;  // the current directory, with nothing in it
+  SetProgramDirectory(Utf8(program.path()));
   StartScripted(keys_);
   EXPECT_TRUE(FindDataFile("EULA").has_value());
 }
