@@ -22,7 +22,6 @@
 #include "platform/scan_codes.h"
 #include "platform/scripted_backend.h"
 #include "screen/keys.h"
-#include "screen/menu_list.h"
 #include "screen/scripted_start.h"
 #include "screen/window_stack.h"
 
@@ -181,7 +180,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   }
   if (returned) {
     if (veldor::WindowDepth() != 0) Finding("windows left open", veldor::WindowDepth());
-    if (veldor::MenuList().count != 0) Finding("the menu list is not empty", veldor::MenuList().count);
   }
   veldor::SetBackend(nullptr);
   return 0;

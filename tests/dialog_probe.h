@@ -59,7 +59,7 @@ inline std::string ResultRow() {
 // Runs the calculator the way a menu does, up to the message box of its fault, and gives
 // the box's message (blank when no box came); every window is closed again afterwards.
 inline std::string FaultMessage(const Calc& calc) {
-  EXPECT_THROW(RunTarget(calc), KeyScriptExhausted);
+  EXPECT_THROW(RunTarget(AsTarget(calc)), KeyScriptExhausted);
   std::string message = TrimmedPart(20, 5, 75);
   CloseWindowsTo(0);
   return message;
@@ -122,7 +122,7 @@ class DialogTest : public ScreenTest {
 
     Type(keys);
     Type("x");
-    RunTarget(calc);
+    RunTarget(AsTarget(calc));
     EXPECT_EQ(WindowDepth(), 0);
     EXPECT_EQ(ScreenText(), before);
     EXPECT_EQ(KeysLeft(), 0u);
@@ -152,16 +152,15 @@ class DialogTest : public ScreenTest {
     ExpectBox(calc, keys, "Chyba v zadání");
   }
 
-  // The keys typed lead to a message box; whichever key closes it is left in LastKey for
-  // the menus (Esc ends the program, Tab goes back to the main menu), and the dialog has
+  // The keys typed lead to a message box; whichever key closes it the calculator gives back
+  // for the menus (Esc ends the program, Tab goes back to the main menu), and the dialog has
   // closed its window and hidden the cursor.
-  void ExpectBoxKeyKept(const std::vector<Calc>& calcs, const std::string& keys) {
-    for (const Calc& calc : calcs) {
+  void ExpectBoxKeyKept(const std::vector<TargetRoutine>& calcs, const std::string& keys) {
+    for (const TargetRoutine& calc : calcs) {
       for (const char* key : {"{Esc}", "{Tab}", "q", "\n"}) {
         SCOPED_TRACE(keys + key);
-        LastKey() = 0;
         Type(keys + key);
-        calc();
+        const KeyCode given_back = calc();
         EXPECT_EQ(KeysLeft(), 0u);
         EXPECT_EQ(WindowDepth(), 0);
         EXPECT_FALSE(CursorVisible());
@@ -169,7 +168,7 @@ class DialogTest : public ScreenTest {
                                  : std::string(key) == "{Tab}" ? kKeyTab
                                  : std::string(key) == "q"     ? KeyCode('q')
                                                                : kKeyEnter;
-        EXPECT_EQ(LastKey(), expected);
+        EXPECT_EQ(given_back, expected);
       }
     }
   }

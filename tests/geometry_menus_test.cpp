@@ -27,23 +27,14 @@ TEST_F(GeometryMenusTest, EachMenuReachesItsCalculatorAndComesBack) {
        " Výsledek : c = 5.00000 cm"},
       {{"MATEMATIKA", "ARITMETIKA", "PROCENTA", "x% z y% je ?%"}, "b\n50\n20\n", " Výsledek : B = 10.00000 % z A"},
   };
-  for (const Walk& walk : walks) {
-    SCOPED_TRACE(walk.path.back());
-    const std::string to_entry = KeysTo(walk.path);
-    const ScreenImage menu = ScreenAfter(to_entry);
-    ScreenAfter(to_entry + "\n" + walk.dialog);
+  ExpectEachWalkThereAndBack(walks, [](const Walk& walk) {
     EXPECT_EQ(WindowDepth(), 1);  // the dialog, over the menus
     EXPECT_EQ(DialogRow(15), walk.result) << ScreenText();
-    EXPECT_TRUE(ScreenAfter(to_entry + "\n" + walk.dialog + "x") == menu) << ScreenText();
-  }
+  });
 }
 
 TEST_F(GeometryMenusTest, AFaultShowsItsMessageAndTheMenuGoesOn) {
-  const std::string kruh = KeysTo({"MATEMATIKA", "GEOMETRIE", "PLOŠNÉ ÚTVARY", "KRUH"});
-  const ScreenImage menu = ScreenAfter(kruh);
-  ScreenAfter(kruh + "\nr\n2\n-1\n");
-  EXPECT_NE(Row(20).find(" Chyba v zadání"), std::string::npos) << ScreenText();
-  EXPECT_TRUE(ScreenAfter(kruh + "\nr\n2\n-1\nx") == menu) << ScreenText();
+  ExpectFaultThereAndBack({"MATEMATIKA", "GEOMETRIE", "PLOŠNÉ ÚTVARY", "KRUH"}, "r\n2\n-1\n", " Chyba v zadání");
 }
 
 }  // namespace

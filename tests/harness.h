@@ -19,8 +19,8 @@ struct ProgramEnded {
 
 class ScreenTest : public ::testing::Test {
  public:
-  // A blank light-grey-on-black screen, no windows, an empty menu list, LastKey 0, sound
-  // off, and this fixture's keyboard.
+  // A blank light-grey-on-black screen, no windows, an empty line input, sound off, and
+  // this fixture's keyboard.
   void SetUp() override;
   void TearDown() override;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,13 @@ namespace veldor {
 // Entry labels in UTF-8, from an entry of the main menu down; each but the last opens the
 // menu the next one is in.
 using MenuPath = std::vector<std::string>;
+
+// A path that goes on from the entries given first: Under({"FYZIKA", "VÝPOČTY VZORCŮ"},
+// {"OHMŮV ZÁKON"}).
+inline MenuPath Under(MenuPath start, std::initializer_list<std::string> rest) {
+  start.insert(start.end(), rest);
+  return start;
+}
 
 // For each label of the path, the Down presses that move the bar from the first entry of
 // its menu to it. A label its menu does not hold is an error of the test.

@@ -9,7 +9,6 @@
 #include "dialog_probe.h"
 #include "menu_path.h"
 #include "menu_walk.h"
-#include "screen/menu_list.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
@@ -23,17 +22,8 @@ struct Walk {
   std::string result;  // the last row of text in the dialog window
 };
 
-MenuPath Vzorce(std::initializer_list<std::string> rest) {
-  MenuPath path = {"FYZIKA", "VÝPOČTY VZORCŮ"};
-  path.insert(path.end(), rest);
-  return path;
-}
-
-MenuPath Prevody(std::initializer_list<std::string> rest) {
-  MenuPath path = {"FYZIKA", "PŘEVODY JEDNOTEK"};
-  path.insert(path.end(), rest);
-  return path;
-}
+MenuPath Vzorce(std::initializer_list<std::string> rest) { return Under({"FYZIKA", "VÝPOČTY VZORCŮ"}, rest); }
+MenuPath Prevody(std::initializer_list<std::string> rest) { return Under({"FYZIKA", "PŘEVODY JEDNOTEK"}, rest); }
 
 TEST_F(PhysicsMenusTest, EachMenuReachesItsCalculatorAndComesBack) {
   const std::vector<Walk> walks = {
@@ -53,15 +43,10 @@ TEST_F(PhysicsMenusTest, EachMenuReachesItsCalculatorAndComesBack) {
        " Výsledná kapacita je : 8.00000 daných jednotek."},
       {Vzorce({"VÝPOČTY HUSTOTY"}), "Hustota\n2\n15\n", " Výsledná hustota je : 7.5 kg/m3."},
   };
-  for (const Walk& walk : walks) {
-    SCOPED_TRACE(walk.path.back());
-    const std::string to_entry = KeysTo(walk.path);
-    const ScreenImage menu = ScreenAfter(to_entry);
-    ScreenAfter(to_entry + "\n" + walk.dialog);
+  ExpectEachWalkThereAndBack(walks, [](const Walk& walk) {
     EXPECT_EQ(WindowDepth(), 1);  // the dialog, over the menus
     EXPECT_EQ(LastDialogRow(), walk.result) << ScreenText();
-    EXPECT_TRUE(ScreenAfter(to_entry + "\n" + walk.dialog + "x") == menu) << ScreenText();
-  }
+  });
 }
 
 TEST_F(PhysicsMenusTest, TheKeyThatClosesAMessageBoxActsOnTheMenus) {
@@ -77,10 +62,9 @@ TEST_F(PhysicsMenusTest, TheKeyThatClosesAMessageBoxActsOnTheMenus) {
     EXPECT_EQ(WindowDepth(), 2) << ScreenText();  // the dialog and its box
     EXPECT_TRUE(ScreenAfter(to_entry + "\n" + dialog + "q") == menu) << ScreenText();
     EXPECT_TRUE(ScreenAfter(to_entry + "\n" + dialog + "{Tab}") == main_menu) << ScreenText();
-    EXPECT_EQ(MenuList().count, 4);
+    EXPECT_EQ(DeepestMenuShown().count, 4);
     ScreenAfter(to_entry + "\n" + dialog + "{Esc}");
     EXPECT_NE(ScreenText().find("Děkujeme"), std::string::npos) << ScreenText();
-    EXPECT_EQ(MenuList().count, 0);
   }
 }
 

@@ -7,16 +7,17 @@
 
 namespace veldor {
 
-void RunTarget(const std::function<void()>& target) {
+KeyCode RunTarget(const TargetRoutine& target) {
   const int depth = WindowDepth();
   const std::uint8_t attr = TextAttr();
   try {
-    target();
+    return target();
   } catch (const Fault& fault) {
-    MessageBox(FaultText(fault));
+    const KeyCode key = MessageBox(FaultText(fault));
     CloseWindowsTo(depth);
     CursorOff();
     SetTextAttr(attr);
+    return key;
   }
 }
 

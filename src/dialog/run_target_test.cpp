@@ -44,8 +44,7 @@ TEST_F(RunTargetTest, AFaultShowsItsBoxThenClosesTheTargetsWindows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     Type(c.keys);
-    RunTarget(DividingTarget);
-    EXPECT_EQ(LastKey(), c.last_key);
+    EXPECT_EQ(RunTarget(AsTarget(DividingTarget)), c.last_key);
     EXPECT_EQ(WindowDepth(), 0);
     EXPECT_TRUE(ScreenMemory() == before);
     EXPECT_EQ(TextAttr(), attr);
@@ -55,7 +54,7 @@ TEST_F(RunTargetTest, AFaultShowsItsBoxThenClosesTheTargetsWindows) {
 
 TEST_F(RunTargetTest, TheBoxStandsOverTheDialog) {
   Type("1\n0\n");  // no key for the box: the script runs out while it waits
-  EXPECT_THROW(RunTarget(DividingTarget), KeyScriptExhausted);
+  EXPECT_THROW(RunTarget(AsTarget(DividingTarget)), KeyScriptExhausted);
   EXPECT_NE(TrimmedRow(20).find(" Nelze dělit nulou"), std::string::npos);
   EXPECT_NE(TrimmedRow(11).find(" a = 1"), std::string::npos);  // the dialog is still under it
 }
@@ -68,9 +67,8 @@ TEST_F(RunTargetTest, FaultTexts) {
 
 TEST_F(RunTargetTest, ATargetWithoutFaultIsLeftAlone) {
   Type("6\n3\nxy");
-  RunTarget(DividingTarget);
+  EXPECT_EQ(RunTarget(AsTarget(DividingTarget)), kTargetDone);
   EXPECT_EQ(WindowDepth(), 0);
-  EXPECT_EQ(LastKey(), 0);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "menus/menu_tree.h"
 #include "platform/console.h"
 #include "screen/keys.h"
-#include "screen/menu_list.h"
 #include "screen/window_stack.h"
 #include "temp_directory.h"
 
@@ -18,11 +17,10 @@ namespace {
 
 class MainMenuTest : public MenuWalkTest {
  protected:
-  // The farewell window is on the screen, and no menu is.
+  // The farewell window is on the screen, over the main menu that has been left.
   void ExpectFarewellShown() {
     EXPECT_NE(RowPart(6, 13, 67).find("Děkujeme"), std::string::npos) << ScreenText();
     EXPECT_EQ(WindowDepth(), 1);
-    EXPECT_EQ(MenuList().count, 0);
   }
 };
 
@@ -45,10 +43,10 @@ TEST_F(MainMenuTest, MenusCascadeFourColumnsRightAndTwoRowsDown) {
     EXPECT_EQ(RowPart(y, x, x + static_cast<int>(menu.first_label.size()) - 1).substr(0, 6),
               menu.first_label.substr(0, 6));
   }
-  // Only the deepest menu holds the list; its bar is on its first entry.
-  EXPECT_EQ(MenuList().count, 3);
-  EXPECT_EQ(MenuList().x, 25);
-  EXPECT_EQ(MenuList().y, 14);
+  // The deepest menu is SÍLA with its three entries, its bar on the first.
+  EXPECT_EQ(DeepestMenuShown().count, 3);
+  EXPECT_EQ(DeepestMenuShown().x, 25);
+  EXPECT_EQ(DeepestMenuShown().y, 14);
   EXPECT_EQ(Attr(25, 14), 0x40);
   // Each parent stays underneath as it was when its submenu opened, bar included.
   EXPECT_EQ(Attr(9, 7), 0x40);
@@ -81,19 +79,19 @@ TEST_F(MainMenuTest, TabFromDepthFourReturnsToTheMainMenu) {
   const ScreenImage main_menu = ScreenAfter("");
   RunUntilKeysRunOut(IntoSila() + "{Tab}");
   EXPECT_TRUE(ScreenMemory() == main_menu) << ScreenText();
-  EXPECT_EQ(MenuList().selected, 1);
-  EXPECT_EQ(MenuList().count, 4);
+  EXPECT_EQ(DeepestMenuShown().selected, 1);
+  EXPECT_EQ(DeepestMenuShown().count, 4);
 }
 
 TEST_F(MainMenuTest, KeysWithoutAMeaningChangeNothing) {
   const ScreenImage main_menu = ScreenAfter("");
   EXPECT_TRUE(ScreenAfter("{Tab}{Left}{Right}{PgUp}{PgDn}a7{F1}") == main_menu);
-  EXPECT_EQ(MenuList().selected, 1);
+  EXPECT_EQ(DeepestMenuShown().selected, 1);
   // In a submenu too: MATEMATIKA › ARITMETIKA with its second entry selected.
   const std::string to_zlomky = KeysTo({"MATEMATIKA", "ARITMETIKA", "ZLOMKY"});
   const ScreenImage aritmetika = ScreenAfter(to_zlomky);
   EXPECT_TRUE(ScreenAfter(to_zlomky + "{Left}{Right}{PgUp}{PgDn}q") == aritmetika);
-  EXPECT_EQ(MenuList().selected, 2);
+  EXPECT_EQ(DeepestMenuShown().selected, 2);
 }
 
 TEST_F(MainMenuTest, ZpetGoesBackExactlyOneLevel) {
@@ -103,8 +101,8 @@ TEST_F(MainMenuTest, ZpetGoesBackExactlyOneLevel) {
   const std::string to_zlomky = KeysTo({"MATEMATIKA", "ARITMETIKA", "ZLOMKY"});
   RunUntilKeysRunOut(to_zlomky + "\n{Up}\n");
   EXPECT_TRUE(ScreenMemory() == aritmetika) << ScreenText();
-  EXPECT_EQ(MenuList().count, 7);
-  EXPECT_EQ(MenuList().selected, 1);
+  EXPECT_EQ(DeepestMenuShown().count, 7);
+  EXPECT_EQ(DeepestMenuShown().selected, 1);
   // Two more ZPĚT reach the main menu, which ZPĚT never leaves.
   const ScreenImage main_menu = ScreenAfter("");
   EXPECT_TRUE(ScreenAfter(to_zlomky + "\n{Up}\n{Up}\n{Up}\n") == main_menu);
@@ -117,7 +115,7 @@ TEST_F(MainMenuTest, EveryMenuOfTheTreeOpensAndLeavesWithZpet) {
   std::function<void(const Menu&, std::string)> walk = [&](const Menu& menu, std::string path) {
     ++menus;
     const ScreenImage shown = ScreenAfter(path);
-    ASSERT_EQ(MenuList().count, static_cast<int>(menu.entries.size())) << path;
+    ASSERT_EQ(DeepestMenuShown().count, static_cast<int>(menu.entries.size())) << path;
     for (std::size_t k = 0; k < menu.entries.size(); ++k) {
       const MenuAction& action = menu.entries[k].action;
       if (action.submenu == nullptr) continue;
@@ -151,7 +149,7 @@ TEST_F(MainMenuTest, MissingTextFileShowsTheFaultAndTheMenuGoesOn) {
   RunUntilKeysRunOut(to_eula + "\n");
   EXPECT_NE(Row(20).find(" Soubor EULA nenalezen"), std::string::npos) << ScreenText();
   EXPECT_TRUE(ScreenAfter(to_eula + "\nx") == help);
-  EXPECT_EQ(MenuList().selected, 2);
+  EXPECT_EQ(DeepestMenuShown().selected, 2);
 }
 
 }  // namespace

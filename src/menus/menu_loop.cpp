@@ -1,7 +1,6 @@
 #include "menus/menu_loop.h"
 
 #include "dialog/run_target.h"
-#include "screen/keys.h"
 #include "screen/menu_list.h"
 #include "screen/window_stack.h"
 
@@ -11,76 +10,52 @@ namespace {
 constexpr int kFrameBackground = 2;  // green
 constexpr int kFrameColour = 14;     // yellow
 
-const MenuEntry& SelectedEntry(const Menu& menu) {
-  return menu.entries[static_cast<std::size_t>(MenuList().selected) - 1];
+// The menu's list, filled with its entries and shown at its depth's place.
+MenuList ShowMenu(const Menu& menu, int depth) {
+  MenuList list;
+  SetTextBackground(kFrameBackground);
+  SetTextColor(kFrameColour);
+  for (const MenuEntry& entry : menu.entries) list.Add(entry.colour, entry.label);
+  list.Show(9 + 4 * depth, 6 + 2 * depth);
+  CursorOff();
+  return list;
 }
 
-// The menu keeps itself on the screen underneath while the submenu runs, and comes back
-// rebuilt (first entry selected) when the submenu has hidden itself. The screen with the
-// menu on it is kept here, one per open menu, for as long as its submenu runs.
-void OpenSubmenu(const Menu& menu, int depth, const Menu& submenu) {
-  ScreenImage saved;
-  SaveScreen(saved);
-  MenuHide();
-  RestoreScreen(saved);
-  RunMenu(submenu, depth + 1);
-  RestoreScreen(saved);
-  ShowMenu(menu, depth);
-}
-
-void CarryOut(const Menu& menu, int depth) {
-  const MenuAction& action = SelectedEntry(menu).action;
-  if (action.submenu != nullptr) {
-    OpenSubmenu(menu, depth, *action.submenu);
-  } else if (action.target) {
-    RunTarget(action.target);
-  }
-}
-
-// Looks at LastKey after the key has been handled: after a submenu it is the key that
-// closed the submenu, after a target the key that closed its last message box.
-bool MenuLeft(const Menu& menu, int depth) {
-  switch (LastKey()) {
-    case kKeyEsc:
-      return true;
-    case kKeyTab:
-      return depth > 0;
-    case kKeyEnter:
-      return SelectedEntry(menu).action.leaves;
-    default:
-      return false;
-  }
-}
+// Esc leaves every menu, Tab every menu but the main menu, whether the menu read the key
+// itself or a submenu or a target gave it back. Any other key that comes back leaves the
+// menu where it is: Enter on ZPĚT leaves only the menu it is in.
+bool LeavesAfter(KeyCode key, int depth) { return key == kKeyEsc || (key == kKeyTab && depth > 0); }
 
 }  // namespace
 
-void ShowMenu(const Menu& menu, int depth) {
-  SetTextBackground(kFrameBackground);
-  SetTextColor(kFrameColour);
-  for (const MenuEntry& entry : menu.entries) MenuAdd(entry.colour, entry.label);
-  MenuShow(9 + 4 * depth, 6 + 2 * depth);
-  CursorOff();
-}
-
-void RunMenu(const Menu& menu, int depth) {
-  ShowMenu(menu, depth);
-  do {
+KeyCode RunMenu(const Menu& menu, int depth) {
+  MenuList list = ShowMenu(menu, depth);
+  KeyCode key = 0;
+  for (;;) {
     CursorOff();
-    LastKey() = ReadKeyCode();
-    if (LastKey() == kKeyUp) {
-      MenuMove(0);
-    } else if (LastKey() == kKeyDown) {
-      MenuMove(1);
-    } else if (LastKey() == kKeyEnter) {
-      CarryOut(menu, depth);
+    key = ReadKeyCode();
+    if (key == kKeyUp) {
+      list.Move(0);
+    } else if (key == kKeyDown) {
+      list.Move(1);
+    } else if (key == kKeyEnter) {
+      const MenuAction& action = menu.entries[static_cast<std::size_t>(list.Selected()) - 1].action;
+      if (action.leaves) break;
+      if (action.submenu != nullptr) {
+        // The submenu is drawn over this menu and gives back the screen it was drawn over;
+        // this menu then shows its first entry selected again.
+        key = RunMenu(*action.submenu, depth + 1);
+        list.SelectFirst();
+        CursorOff();
+      } else if (action.target) {
+        key = RunTarget(action.target);
+      }
     }
-  } while (!MenuLeft(menu, depth));
-  // The main menu stays under the farewell screen; only the list is given up.
-  if (depth == 0) {
-    MenuClear();
-  } else {
-    MenuHide();
+    if (LeavesAfter(key, depth)) break;
   }
+  // The main menu stays under the farewell screen.
+  if (depth > 0) list.Hide();
+  return key;
 }
 
 }  // namespace veldor

@@ -4,9 +4,9 @@
 
 #include "dialog/fault.h"
 #include "harness.h"
+#include "menu_walk.h"
 #include "platform/cp_text.h"
 #include "screen/keys.h"
-#include "screen/menu_list.h"
 #include "screen/message_box.h"
 #include "screen/window_stack.h"
 
@@ -31,7 +31,7 @@ class MenuLoopTest : public ScreenTest {
 
   Menu calculators_{{
       {" OKNO "_cp, 15, Target([this] { CalculatorWithWindow(); })},
-      {" ZPRÁVA "_cp, 15, Target([] { MessageBox(" Chyba v zadání"_cp); })},
+      {" ZPRÁVA "_cp, 15, Target([] { return MessageBox(" Chyba v zadání"_cp); })},
       {" CHYBA "_cp, 15, Target([] { ThrowFault(kFaultDivisionByZero); })},
       {" NIC "_cp, 15, Target(nullptr)},
       {" ZPĚT "_cp, 4, Leave()},
@@ -49,14 +49,14 @@ TEST_F(MenuLoopTest, ACalculatorsReturnKeepsTheSelection) {
   Type("\n{Down}{Down}{Up}{Up}\n");
   EXPECT_THROW(RunMenu(main_, 0), KeyScriptExhausted);
   EXPECT_EQ(calls_, 1);
-  EXPECT_EQ(MenuList().selected, 1);
+  EXPECT_EQ(DeepestMenuShown().selected, 1);
   EXPECT_TRUE(ScreenMemory() == before_calculator_);
 
   ScreenTest::SetUp();
   Type("\n{Down}{Down}{Down}\n");
   EXPECT_THROW(RunMenu(main_, 0), KeyScriptExhausted);
-  EXPECT_EQ(MenuList().selected, 4);  // an empty target: nothing happens
-  EXPECT_EQ(MenuList().count, 5);
+  EXPECT_EQ(DeepestMenuShown().selected, 4);  // an empty target: nothing happens
+  EXPECT_EQ(DeepestMenuShown().count, 5);
 }
 
 TEST_F(MenuLoopTest, TheKeyThatClosesAMessageBoxActsOnTheMenus) {
@@ -82,8 +82,8 @@ TEST_F(MenuLoopTest, TheKeyThatClosesAMessageBoxActsOnTheMenus) {
         EXPECT_EQ(KeysLeft(), 0u);
       } else {
         EXPECT_THROW(RunMenu(main_, 0), KeyScriptExhausted);
-        EXPECT_EQ(MenuList().count, c.back_in_main_menu ? 2 : 5);
-        EXPECT_EQ(MenuList().selected, c.back_in_main_menu ? 1 : entry);
+        EXPECT_EQ(DeepestMenuShown().count, c.back_in_main_menu ? 2 : 5);
+        EXPECT_EQ(DeepestMenuShown().selected, c.back_in_main_menu ? 1 : entry);
       }
       EXPECT_EQ(WindowDepth(), 0);
       ScreenTest::SetUp();
@@ -91,11 +91,38 @@ TEST_F(MenuLoopTest, TheKeyThatClosesAMessageBoxActsOnTheMenus) {
   }
 }
 
+TEST_F(MenuLoopTest, AMenuGivesBackTheKeyThatLeftIt) {
+  struct Case {
+    const char* keys;
+    int depth;  // the calculators' menu is run at it
+    KeyCode left_with;
+  };
+  const Case cases[] = {
+      {"{Esc}", 1, kKeyEsc},
+      {"{Tab}", 1, kKeyTab},
+      {"{Up}\n", 1, kKeyEnter},            // ZPĚT
+      {"{Down}\n{Tab}", 1, kKeyTab},       // the key of a calculator's box
+      {"{Down}{Down}\n{Esc}", 1, kKeyEsc},  // the key of a fault's box
+      {"{Tab}{Up}\n", 0, kKeyEnter},       // Tab does nothing in the main menu
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ScreenTest::SetUp();
+    const ScreenImage before = ScreenMemory();
+    Type(c.keys);
+    EXPECT_EQ(RunMenu(calculators_, c.depth), c.left_with);
+    EXPECT_EQ(KeysLeft(), 0u);
+    if (c.depth > 0) {
+      EXPECT_TRUE(ScreenMemory() == before);  // the menu has hidden itself
+    }
+  }
+}
+
 TEST_F(MenuLoopTest, SubmenuIsShownOverItsParentAtTheNextDepth) {
   Type("\n");
   EXPECT_THROW(RunMenu(main_, 0), KeyScriptExhausted);
-  EXPECT_EQ(MenuList().x, 13);
-  EXPECT_EQ(MenuList().y, 8);
+  EXPECT_EQ(DeepestMenuShown().x, 13);
+  EXPECT_EQ(DeepestMenuShown().y, 8);
   EXPECT_EQ(RowPart(8, 13, 20), " OKNO   ");
   EXPECT_EQ(RowPart(6, 9, 15), " POČTY ");
 }

@@ -2,21 +2,22 @@
 // each entry does. One generic loop (menus/menu_loop.h) runs every menu from this table.
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "dialog/run_target.h"
 
 namespace veldor {
 
 struct Menu;
 
 // What Enter on an entry does: open a submenu, call a target routine (a calculator, a
-// text viewer, the about box) or leave the menu (ZPĚT, KONEC!). A target that is empty
-// does nothing.
+// text viewer, the about box) or leave the menu (ZPĚT, KONEC!). A target gives back the key
+// the menu goes on with (dialog/run_target.h); a target that is empty does nothing.
 struct MenuAction {
   const Menu* submenu = nullptr;
-  std::function<void()> target;
+  TargetRoutine target;
   bool leaves = false;
 };
 
@@ -34,7 +35,12 @@ inline constexpr int kWhite = 15;
 inline constexpr int kRed = 4;
 
 inline MenuAction Submenu(const Menu& menu) { return {&menu, {}, false}; }
-inline MenuAction Target(std::function<void()> routine) { return {nullptr, std::move(routine), false}; }
+// A routine that returns nothing (it ends with no message box) or its closing key; nullptr
+// for an entry that does nothing yet.
+template <typename Routine>
+MenuAction Target(Routine routine) {
+  return {nullptr, AsTarget(std::move(routine)), false};
+}
 inline MenuAction Leave() { return {nullptr, {}, true}; }
 
 // The root of the tree: MATEMATIKA, FYZIKA, HELP, KONEC!.

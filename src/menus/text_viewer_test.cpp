@@ -146,12 +146,12 @@ TEST_F(TextViewerTest, MissingFileIsAFaultShownOverBothWindows) {
   // Through the menu's call: the box over the two windows, then all of it gone.
   ScreenTest::SetUp();
   const ScreenImage before = ScreenMemory();
-  EXPECT_THROW(RunTarget([] { ShowTextFile(kPhysicsTableViewer); }), KeyScriptExhausted);
+  EXPECT_THROW(RunTarget(AsTarget([] { ShowTextFile(kPhysicsTableViewer); })), KeyScriptExhausted);
   EXPECT_NE(Row(20).find(" Soubor TABULKA nenalezen"), std::string::npos) << ScreenText();
   EXPECT_NE(Row(2).find("POHYB - PgUp"), std::string::npos);
   ScreenTest::SetUp();
   Type("x");
-  RunTarget([] { ShowTextFile(kPhysicsTableViewer); });
+  RunTarget(AsTarget([] { ShowTextFile(kPhysicsTableViewer); }));
   EXPECT_TRUE(ScreenMemory() == before);
   EXPECT_EQ(WindowDepth(), 0);
 }

@@ -47,11 +47,11 @@ const std::array<QuantityCase, 4> kAcceleratedCases{{
 
 }  // namespace
 
-void AcceleratedMotionCalc() {
+KeyCode AcceleratedMotionCalc() {
   OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností rovnoměrně zrychleného pohybu "_cp);
   Write(" Vyberte si výpočet : Rychlost, Dráha, Čas, Zrychlení (R,D,C,Z) : "_cp);
-  EndPhysicsDialog(RunQuantityCase(kAcceleratedCases, ReadLowerLine(), 5));
+  return EndPhysicsDialog(RunQuantityCase(kAcceleratedCases, ReadLowerLine(), 5));
 }
 
 }  // namespace veldor

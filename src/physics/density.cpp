@@ -36,11 +36,11 @@ const std::array<QuantityCase, 3> kDensityCases{{
 
 }  // namespace
 
-void DensityCalc() {
+KeyCode DensityCalc() {
   OpenCalculatorDialog();
   WriteLn(" Výpočty hustoty homogenního tělesa "_cp);
   Write(" Co chcete vypočítat (Hustota,hMotnost,Objem) : "_cp);
-  EndPhysicsDialog(RunQuantityCase(kDensityCases, ReadLowerLine(), 1));
+  return EndPhysicsDialog(RunQuantityCase(kDensityCases, ReadLowerLine(), 1));
 }
 
 }  // namespace veldor

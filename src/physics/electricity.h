@@ -4,10 +4,14 @@
 #include <cstdint>
 
 #include "dialog/real.h"
+#include "screen/keys.h"
 
 namespace veldor {
 
-void OhmCalc();  // I = U / R, the value to compute typed as "?"
+// I = U / R, the value to compute typed as "?". Gives back the key the menu goes on with:
+// the key that closed its " Chyba v zadání" or " Nelze dělit nulou" box, or kTargetDone
+// after a result (dialog/run_target.h).
+KeyCode OhmCalc();
 void SeriesResistorsCalc();
 void ParallelResistorsCalc();
 void WireResistanceCalc();

@@ -38,14 +38,14 @@ Real Gravity(std::string_view answer) { return answer == "z" || answer == "y" ? 
 
 }  // namespace
 
-void FreeFallCalc() {
+KeyCode FreeFallCalc() {
   OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností volného pádu "_cp);
   Write(kAskQuantityRdc);
   const std::string answer = ReadLowerLine();
   Write(" Mám počítat s G přesným (9,81) nebo zaokruhleným (10)? (p,z) : "_cp);
   const Real g = Gravity(ReadLowerLine());
-  EndPhysicsDialog(RunQuantityCase(kFreeFallCases, answer, 5, g));
+  return EndPhysicsDialog(RunQuantityCase(kFreeFallCases, answer, 5, g));
 }
 
 }  // namespace veldor

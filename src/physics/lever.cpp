@@ -24,7 +24,7 @@ const std::array<ThreeValueCase, 4> kLeverCases{{
 
 }  // namespace
 
-void LeverCalc() {
+KeyCode LeverCalc() {
   OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností jednoduché páky "_cp);
   WriteLn(" G - Tíha tělesa = hmotnost(kg) * 9.81"_cp);
@@ -34,7 +34,7 @@ void LeverCalc() {
     WriteQuantity(" Výsledek je : "_cp, result->value, 1, result->unit);
     WriteLn();
   }
-  EndPhysicsDialog(result.has_value());
+  return EndPhysicsDialog(result.has_value());
 }
 
 }  // namespace veldor

@@ -23,7 +23,7 @@ bool IsUnknown(std::string_view text) { return FirstWord(text) == "?"; }
 
 }  // namespace
 
-void OhmCalc() {
+KeyCode OhmCalc() {
   OpenCalculatorDialog();
   WriteLn(" Zadejte I,U,R - hodnotu k dopočítání označte '?'. "_cp);
   WriteLn(" I,U,R se nesmí rovnat 0"_cp);
@@ -51,7 +51,7 @@ void OhmCalc() {
     WriteQuantity(" Výsledné R = "_cp, u / i, 5, "");
     computed = true;
   }
-  EndPhysicsDialog(computed);
+  return EndPhysicsDialog(computed);
 }
 
 }  // namespace veldor

@@ -2,6 +2,7 @@
 
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/run_target.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "screen/message_box.h"
@@ -19,17 +20,16 @@ void WriteQuantity(std::string_view text, Real value, int decimals, std::string_
   Write(unit);
 }
 
-void CloseWithMessage(std::string_view message) {
-  MessageBox(message);
+KeyCode CloseWithMessage(std::string_view message) {
+  const KeyCode key = MessageBox(message);
   CloseCalculatorDialog();
+  return key;
 }
 
-void EndPhysicsDialog(bool computed) {
-  if (computed) {
-    FinishCalculatorDialog();
-  } else {
-    CloseWithMessage(" Chyba v zadání"_cp);
-  }
+KeyCode EndPhysicsDialog(bool computed) {
+  if (!computed) return CloseWithMessage(" Chyba v zadání"_cp);
+  FinishCalculatorDialog();
+  return kTargetDone;
 }
 
 }  // namespace veldor

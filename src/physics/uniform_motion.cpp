@@ -28,11 +28,11 @@ const std::array<QuantityCase, 3> kUniformCases{{
 
 }  // namespace
 
-void UniformMotionCalc() {
+KeyCode UniformMotionCalc() {
   OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností rovnoměrného pohybu "_cp);
   Write(kAskQuantityRdc);
-  EndPhysicsDialog(RunQuantityCase(kUniformCases, ReadLowerLine(), 5));
+  return EndPhysicsDialog(RunQuantityCase(kUniformCases, ReadLowerLine(), 5));
 }
 
 }  // namespace veldor

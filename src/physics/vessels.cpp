@@ -21,13 +21,13 @@ const std::array<ThreeValueCase, 4> kVesselsCases{{
 
 }  // namespace
 
-void VesselsCalc() {
+KeyCode VesselsCalc() {
   OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností spojených nádob "_cp);
   Write(" Co potřebujte vypočítat (F1,S1,F2,S2) : "_cp);
   const std::optional<CaseResult> result = RunThreeValueCase(kVesselsCases, ReadLowerFirstWord());
   if (result) WriteQuantity(" Výsledná hodnota  je : "_cp, result->value, 5, " daných jednotek."_cp);
-  EndPhysicsDialog(result.has_value());
+  return EndPhysicsDialog(result.has_value());
 }
 
 }  // namespace veldor

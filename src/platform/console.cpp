@@ -3,25 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/platform_state.h"
 #include "platform/speaker.h"
 
 namespace veldor {
 namespace {
 
-struct ConsoleState {
-  ScreenImage memory{};
-  TextWindowRect window{1, 1, kScreenWidth, kScreenHeight};
-  int x = 1;  // absolute cursor column
-  int y = 1;  // absolute cursor row
-  std::uint8_t attr = 0x07;
-  int cursor_start = 6;
-  int cursor_end = 7;
-};
-
-ConsoleState& State() {
-  static ConsoleState state;
-  return state;
-}
+ConsoleState& State() { return platform_state.console; }
 
 std::size_t Offset(int column, int row) {
   return (static_cast<std::size_t>(row - 1) * kScreenWidth + (column - 1)) * 2;

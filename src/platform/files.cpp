@@ -1,14 +1,12 @@
 #include "platform/files.h"
 
 #include "platform/open_file.h"
+#include "platform/platform_state.h"
 
 namespace veldor {
 namespace {
 
-std::string& ProgramDirectoryPath() {
-  static std::string directory;
-  return directory;
-}
+std::string& ProgramDirectoryPath() { return platform_state.program_directory; }
 
 std::string Join(const std::string& directory, const std::string& name) {
   return directory.ends_with('/') ? directory + name : directory + '/' + name;

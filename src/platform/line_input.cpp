@@ -2,14 +2,12 @@
 
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/platform_state.h"
 
 namespace veldor {
 namespace {
 
-std::string& PreviousLine() {
-  static std::string previous;
-  return previous;
-}
+std::string& PreviousLine() { return platform_state.previous_line; }
 
 // Takes the last echoed character off the screen, also across a wrapped row.
 void EraseLastEcho() {

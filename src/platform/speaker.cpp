@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/backend.h"
+#include "platform/platform_state.h"
 
 namespace veldor {
 namespace {
@@ -12,17 +13,7 @@ using Clock = std::chrono::steady_clock;
 // Tones closer together than this ring one bell: the rising alarm is one sound.
 constexpr auto kJoinGap = std::chrono::milliseconds(100);
 
-struct SpeakerState {
-  bool on = false;
-  bool ever = false;
-  Clock::time_point last_off{};
-  int bells = 0;
-};
-
-SpeakerState& State() {
-  static SpeakerState state;
-  return state;
-}
+SpeakerState& State() { return platform_state.speaker; }
 
 void Ring() {
   ++State().bells;
@@ -57,11 +48,5 @@ void Beep() { Ring(); }
 void Delay(int milliseconds) { CurrentBackend().Sleep(milliseconds); }
 
 int BellCount() { return State().bells; }
-
-void ResetSpeaker() {
-  const int bells = State().bells;
-  State() = SpeakerState{};
-  State().bells = bells;
-}
 
 }  // namespace veldor

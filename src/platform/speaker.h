@@ -14,8 +14,7 @@ void Beep();
 // Waits the given number of milliseconds.
 void Delay(int milliseconds);
 
-// How many times the bell has rung since start, and forgetting the last tone; for tests.
+// How many times the bell has rung since start; for tests.
 int BellCount();
-void ResetSpeaker();
 
 }  // namespace veldor

@@ -4,11 +4,6 @@
 
 namespace veldor {
 
-KeyCode& LastKey() {
-  static KeyCode key = 0;
-  return key;
-}
-
 KeyCode ReadKeyCode() {
   const int c = ReadKey();
   return c != 0 ? static_cast<KeyCode>(c) : static_cast<KeyCode>(256 + ReadKey());

@@ -17,9 +17,6 @@ inline constexpr KeyCode kKeyRight = 333;
 inline constexpr KeyCode kKeyDown = 336;
 inline constexpr KeyCode kKeyPgDn = 337;
 
-// The key the last menu loop or message box read; the menus test it.
-KeyCode& LastKey();
-
 // Waits for a key and returns its code; an extended key's two bytes are read as one code.
 KeyCode ReadKeyCode();
 

@@ -51,7 +51,7 @@ TEST_F(KeysTest, AlarmTonesRingOneBellAndNoneWhenSoundIsOff) {
   const int before = BellCount();
   AlarmTones();
   EXPECT_EQ(BellCount(), before);
-  SoundEnabled() = true;
+  EnableSound(true);
   AlarmTones();
   EXPECT_EQ(BellCount(), before + 1);
 }
@@ -70,7 +70,7 @@ TEST_F(KeysTest, AHostWithASpeakerPlaysEveryAlarmTone) {
     std::vector<int> played;  // frequencies, the waits, 0 for a tone's end, -1 for the bell
   } speaker;
   SetBackend(&speaker);
-  SoundEnabled() = true;
+  EnableSound(true);
   AlarmTones();
   SetBackend(&keys_);
   EXPECT_EQ(speaker.played, (std::vector<int>{1000, 30, 0, 1200, 30, 0, 1400, 30, 0, 1600, 30, 0,

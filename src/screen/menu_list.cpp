@@ -1,82 +1,71 @@
 #include "screen/menu_list.h"
 
+#include <algorithm>
+
 #include "screen/window_stack.h"
 
 namespace veldor {
+namespace {
 
-MenuListState& MenuList() {
-  static MenuListState list;
-  return list;
+constexpr int kNormalBackground = 2;    // green
+constexpr int kSelectedText = 0;        // black
+constexpr int kSelectedBackground = 4;  // on red
+
+}  // namespace
+
+void MenuList::Add(int colour, std::string_view label) {
+  if (Count() >= kMaxEntries) return;  // no room: ignored
+  items_.push_back({std::string(label.substr(0, 255)), static_cast<std::int16_t>(colour)});
 }
 
-void MenuClear() {
-  MenuListState& m = MenuList();
-  m.selected = 1;
-  m.selected_text = 0;
-  m.selected_background = 4;
-  m.normal_background = 2;
-  m.count = 0;
-}
-
-void MenuReset() {
-  MenuClear();
-  for (MenuItem& item : MenuList().items) item = MenuItem{};
-}
-
-void MenuAdd(int colour, std::string_view label) {
-  MenuListState& m = MenuList();
-  if (m.count >= static_cast<std::int16_t>(m.items.size())) return;  // no room: ignored
-  MenuItem& item = m.items[static_cast<std::size_t>(m.count)];
-  ++m.count;
-  item.label = std::string(label.substr(0, 255));
-  item.colour = static_cast<std::int16_t>(colour);
-}
-
-void MenuShow(int x, int y) {
-  MenuListState& m = MenuList();
-  m.selected = 1;
-  m.frame_colours = TextAttr();
-  m.x = static_cast<std::int16_t>(x);
-  m.y = static_cast<std::int16_t>(y);
+void MenuList::Show(int x, int y) {
+  selected_ = 1;
+  frame_colours_ = TextAttr();
+  x_ = x;
+  y_ = y;
   std::size_t width = 0;
-  for (int k = 0; k < m.count; ++k) width = std::max(width, m.items[k].label.size());
-  m.width = static_cast<std::int16_t>(width);
-  SaveScreen(m.background);
-  DrawFrame(x, y, x + m.width - 1, y + m.count - 1);
-  for (int k = 0; k < m.count; ++k) m.items[k].label.resize(width, ' ');
-  MenuDraw();
+  for (const MenuItem& item : items_) width = std::max(width, item.label.size());
+  width_ = static_cast<int>(width);
+  background_ = SaveScreen();
+  DrawFrame(x, y, x + width_ - 1, y + Count() - 1);
+  for (MenuItem& item : items_) item.label.resize(width, ' ');
+  Draw();
 }
 
-void MenuDraw() {
-  MenuListState& m = MenuList();
-  for (int k = 1; k <= m.count; ++k) {
-    GotoXY(m.x, m.y + k - 1);
-    if (k == m.selected) {
-      SetTextColor(m.selected_text);
-      SetTextBackground(m.selected_background);
+void MenuList::Draw() {
+  for (int k = 1; k <= Count(); ++k) {
+    GotoXY(x_, y_ + k - 1);
+    if (k == selected_) {
+      SetTextColor(kSelectedText);
+      SetTextBackground(kSelectedBackground);
     } else {
-      SetTextColor(m.items[k - 1].colour);
-      SetTextBackground(m.normal_background);
+      SetTextColor(items_[static_cast<std::size_t>(k) - 1].colour);
+      SetTextBackground(kNormalBackground);
     }
-    Write(m.items[k - 1].label);
+    Write(Label(k));
   }
-  SetTextAttr(m.frame_colours);
-  DrawFrame(m.x, m.y, m.x + m.width - 1, m.y + m.count - 1);
+  SetTextAttr(frame_colours_);
+  DrawFrame(x_, y_, x_ + width_ - 1, y_ + Count() - 1);
 }
 
-void MenuMove(int direction) {
-  MenuListState& m = MenuList();
+void MenuList::Move(int direction) {
   if (direction == 0) {
-    m.selected = m.selected == 1 ? static_cast<std::uint8_t>(m.count) : m.selected - 1;
+    selected_ = selected_ == 1 ? Count() : selected_ - 1;
   } else if (direction == 1) {
-    m.selected = m.selected == m.count ? 1 : m.selected + 1;
+    selected_ = selected_ == Count() ? 1 : selected_ + 1;
   }
-  MenuDraw();
+  Draw();
 }
 
-void MenuHide() {
-  MenuClear();
-  RestoreScreen(MenuList().background);
+void MenuList::SelectFirst() {
+  selected_ = 1;
+  Draw();
+}
+
+void MenuList::Hide() {
+  items_.clear();
+  selected_ = 1;
+  RestoreScreen(background_);
 }
 
 }  // namespace veldor

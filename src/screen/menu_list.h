@@ -1,12 +1,13 @@
 // The one menu widget of the program: a framed column of labels with a highlighted entry,
-// drawn over the screen and removed again with the screen restored. Every menu fills it,
-// shows it, moves it and hides it again.
+// drawn over the screen and removed again with the screen restored. Each menu owns one:
+// it fills it, shows it, moves it and hides it again, and a submenu's list is drawn over
+// its parent's and gives back the screen it was drawn over.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/console.h"
 
@@ -17,36 +18,41 @@ struct MenuItem {
   std::int16_t colour = 15;
 };
 
-struct MenuListState {
-  std::array<MenuItem, 20> items{};  // entries 1..count are items[0..count-1]
-  std::int16_t count = 0;
-  std::int16_t width = 0;
-  std::uint8_t selected = 1;
-  std::int16_t x = 0;
-  std::int16_t y = 0;
-  std::uint8_t frame_colours = 0;
-  std::int16_t normal_background = 2;
-  std::int16_t selected_text = 0;
-  std::int16_t selected_background = 4;
-  ScreenImage background{};
+class MenuList {
+ public:
+  static constexpr int kMaxEntries = 20;
+
+  // Appends an entry; past kMaxEntries an entry is ignored.
+  void Add(int colour, std::string_view label);
+  // Places the menu with its first label at column x, row y, saves the screen under it and
+  // draws frame and entries; the first entry is selected. The current attribute becomes the
+  // frame colours.
+  void Show(int x, int y);
+  void Draw();
+  // 0 up, 1 down, with wrap-around; any other value only redraws.
+  void Move(int direction);
+  // The first entry selected and the menu drawn again where it is, as a menu comes back
+  // after its submenu.
+  void SelectFirst();
+  // Empties the list and restores the screen it was drawn over.
+  void Hide();
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  int Selected() const { return selected_; }  // 1..Count()
+  int Width() const { return width_; }
+  int Column() const { return x_; }
+  int Row() const { return y_; }
+  // The label of entry 1..Count(), padded to the width once shown.
+  const std::string& Label(int entry) const { return items_[static_cast<std::size_t>(entry) - 1].label; }
+
+ private:
+  std::vector<MenuItem> items_;
+  int width_ = 0;
+  int selected_ = 1;
+  int x_ = 0;
+  int y_ = 0;
+  std::uint8_t frame_colours_ = 0;
+  ScreenImage background_{};
 };
-
-// The shared list; the menus read `selected` from it.
-MenuListState& MenuList();
-
-// Empties the list: no entries, first entry selected, the standard colours.
-void MenuClear();
-// What ScreenInit does for the list.
-void MenuReset();
-void MenuAdd(int colour, std::string_view label);
-// Places the menu with its first label at column x, row y, saves the screen under it and
-// draws frame and entries; the first entry is selected. The current attribute becomes the
-// frame colours.
-void MenuShow(int x, int y);
-void MenuDraw();
-// 0 up, 1 down, with wrap-around; any other value only redraws.
-void MenuMove(int direction);
-// Empties the list and restores the screen it was drawn over.
-void MenuHide();
 
 }  // namespace veldor

@@ -12,15 +12,17 @@ namespace {
 class MenuListTest : public ScreenTest {
  protected:
   // The main menu's four labels, in yellow on green as every menu is framed.
-  static void ShowMainMenuLabels() {
+  void ShowMainMenuLabels() {
     SetTextBackground(2);
     SetTextColor(14);
-    MenuAdd(15, " MATEMATIKA "_cp);
-    MenuAdd(15, "   FYZIKA   "_cp);
-    MenuAdd(4, "    HELP    "_cp);
-    MenuAdd(4, "   KONEC!   "_cp);
-    MenuShow(9, 6);
+    list_.Add(15, " MATEMATIKA "_cp);
+    list_.Add(15, "   FYZIKA   "_cp);
+    list_.Add(4, "    HELP    "_cp);
+    list_.Add(4, "   KONEC!   "_cp);
+    list_.Show(9, 6);
   }
+
+  MenuList list_;
 };
 
 TEST_F(MenuListTest, MovesWithWrapAround) {
@@ -32,8 +34,8 @@ TEST_F(MenuListTest, MovesWithWrapAround) {
   const Step steps[] = {{0, 4}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 1}, {0, 4}, {0, 3}, {7, 3}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.direction);
-    MenuMove(step.direction);
-    EXPECT_EQ(MenuList().selected, step.selected);
+    list_.Move(step.direction);
+    EXPECT_EQ(list_.Selected(), step.selected);
     // The bar is where the selection is, across the whole width.
     for (int row = 6; row <= 9; ++row) {
       EXPECT_EQ(Attr(9, row), row - 5 == step.selected ? 0x40 : (row < 8 ? 0x2F : 0x24)) << row;
@@ -68,16 +70,16 @@ TEST_F(MenuListTest, MainMenuFrameAndShadow) {
 TEST_F(MenuListTest, ShorterLabelsArePaddedToTheLongest) {
   SetTextBackground(2);
   SetTextColor(14);
-  MenuAdd(15, " PÁKA"_cp);
-  MenuAdd(15, " SPOJENÉ NÁDOBY "_cp);
-  MenuAdd(4, " ZPĚT   "_cp);
-  MenuShow(25, 14);
-  EXPECT_EQ(MenuList().width, 16);
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(MenuList().items[k].label.size(), 16u) << k;
+  list_.Add(15, " PÁKA"_cp);
+  list_.Add(15, " SPOJENÉ NÁDOBY "_cp);
+  list_.Add(4, " ZPĚT   "_cp);
+  list_.Show(25, 14);
+  EXPECT_EQ(list_.Width(), 16);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(list_.Label(k).size(), 16u) << k;
   EXPECT_EQ(RowPart(14, 24, 41), "║ PÁKA           ║");
   // The selection bar covers the padding too.
   for (int column = 25; column <= 40; ++column) EXPECT_EQ(Attr(column, 14), 0x40) << column;
-  MenuMove(1);
+  list_.Move(1);
   for (int column = 25; column <= 40; ++column) {
     EXPECT_EQ(Attr(column, 15), 0x40) << column;
     EXPECT_EQ(Attr(column, 14), 0x2F) << column;
@@ -94,29 +96,31 @@ TEST_F(MenuListTest, HideRestoresTheScreenByteForByte) {
   }
   const ScreenImage before = ScreenMemory();
   ShowMainMenuLabels();
-  MenuMove(1);
+  list_.Move(1);
   EXPECT_FALSE(ScreenMemory() == before);
-  MenuHide();
+  list_.Hide();
   EXPECT_TRUE(ScreenMemory() == before);
-  EXPECT_EQ(MenuList().count, 0);
-  EXPECT_EQ(MenuList().selected, 1);
+  EXPECT_EQ(list_.Count(), 0);
+  EXPECT_EQ(list_.Selected(), 1);
 }
 
 TEST_F(MenuListTest, ShowSelectsTheFirstEntry) {
   ShowMainMenuLabels();
-  MenuMove(0);
-  MenuMove(0);
-  ASSERT_EQ(MenuList().selected, 3);
-  // Shown again over itself, as a menu is rebuilt after its submenu.
-  MenuShow(9, 6);
-  EXPECT_EQ(MenuList().selected, 1);
+  const ScreenImage shown = ScreenMemory();
+  list_.Move(0);
+  list_.Move(0);
+  ASSERT_EQ(list_.Selected(), 3);
+  // Shown again over itself, as a menu comes back after its submenu.
+  list_.SelectFirst();
+  EXPECT_EQ(list_.Selected(), 1);
   EXPECT_EQ(Attr(9, 6), 0x40);
   EXPECT_EQ(Attr(9, 8), 0x24);
+  EXPECT_TRUE(ScreenMemory() == shown);  // cell for cell as when it was first shown
 }
 
 TEST_F(MenuListTest, AddingPastTwentyEntriesIsIgnored) {
-  for (int k = 0; k < 25; ++k) MenuAdd(15, "x");
-  EXPECT_EQ(MenuList().count, 20);
+  for (int k = 0; k < 25; ++k) list_.Add(15, "x");
+  EXPECT_EQ(list_.Count(), 20);
 }
 
 }  // namespace

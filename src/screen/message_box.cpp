@@ -9,7 +9,7 @@
 
 namespace veldor {
 
-void MessageBox(std::string_view text) {
+KeyCode MessageBox(std::string_view text) {
   const std::uint8_t attr = TextAttr();
   SetTextColor(15);
   SetTextBackground(4);
@@ -18,9 +18,10 @@ void MessageBox(std::string_view text) {
   Write(std::string(pad, ' '));
   WriteLn(text);
   Write("                      Stiskni libovolnou klavesu."_cp);
-  LastKey() = ReadKeyCode();
+  const KeyCode key = ReadKeyCode();
   CloseWindow();
   SetTextAttr(attr);
+  return key;
 }
 
 }  // namespace veldor

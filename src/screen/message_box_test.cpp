@@ -17,8 +17,7 @@ TEST_F(MessageBoxTest, CentresTheTextAndRestoresScreenAndColours) {
   const std::uint8_t attr = TextAttr();
   Type("{Esc}");
   // Look at the box while it waits: the script runs out right after the key.
-  MessageBox(" Chyba v zadání"_cp);
-  EXPECT_EQ(LastKey(), kKeyEsc);
+  EXPECT_EQ(MessageBox(" Chyba v zadání"_cp), kKeyEsc);
   EXPECT_TRUE(ScreenMemory() == before);
   EXPECT_EQ(TextAttr(), attr);
   EXPECT_EQ(WindowDepth(), 0);
@@ -36,11 +35,10 @@ TEST_F(MessageBoxTest, Layout) {
   EXPECT_EQ(Attr(6, 23), 0x08);
 }
 
-TEST_F(MessageBoxTest, EveryClosingKeyLandsInLastKey) {
+TEST_F(MessageBoxTest, EveryClosingKeyIsGivenBack) {
   for (const auto& [keys, code] : {std::pair{"{Tab}", 9}, {"x", 'x'}, {"{Down}", 336}}) {
     Type(keys);
-    MessageBox(" Chyba v zadání"_cp);
-    EXPECT_EQ(LastKey(), code);
+    EXPECT_EQ(MessageBox(" Chyba v zadání"_cp), code);
   }
 }
 

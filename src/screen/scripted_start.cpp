@@ -1,21 +1,13 @@
 #include "screen/scripted_start.h"
 
-#include "platform/console.h"
-#include "platform/line_input.h"
-#include "platform/speaker.h"
-#include "screen/keys.h"
-#include "screen/tones.h"
+#include "platform/platform_state.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
 
 void StartScripted(Backend& keyboard) {
-  ResetConsole();
-  ResetLineInput();
+  ResetPlatform();
   ScreenInit();
-  LastKey() = 0;
-  SoundEnabled() = false;
-  ResetSpeaker();
   SetBackend(&keyboard);
 }
 

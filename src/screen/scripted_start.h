@@ -1,8 +1,8 @@
 // The state of the program before its first key, on a keyboard of the caller's: a blank
-// light-grey-on-black screen, no windows, an empty menu list and line input, LastKey 0 and
-// the sound off. The in-process tests, the fuzz targets, the benchmarks and the picture
-// tool run the program's own routines from here on a scripted keyboard, so every run starts
-// from the same state.
+// light-grey-on-black screen, no windows, an empty line input and the sound off, each layer
+// put back by its one reset. The in-process tests, the fuzz targets, the benchmarks and the
+// picture tool run the program's own routines from here on a scripted keyboard, so every run
+// starts from the same state.
 #pragma once
 
 #include "platform/backend.h"

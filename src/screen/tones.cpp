@@ -1,13 +1,12 @@
 #include "screen/tones.h"
 
 #include "platform/speaker.h"
+#include "screen/screen_state.h"
 
 namespace veldor {
 
-bool& SoundEnabled() {
-  static bool enabled = false;
-  return enabled;
-}
+bool SoundEnabled() { return screen_state.sound; }
+void EnableSound(bool on) { screen_state.sound = on; }
 
 void Tone(int frequency, int milliseconds) {
   if (!SoundEnabled()) return;

@@ -4,7 +4,8 @@
 namespace veldor {
 
 // Whether tones sound; off until start-up switches it on.
-bool& SoundEnabled();
+bool SoundEnabled();
+void EnableSound(bool on);
 
 // A tone of the frequency for the duration, when SoundEnabled; it blocks meanwhile.
 void Tone(int frequency, int milliseconds);

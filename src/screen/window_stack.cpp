@@ -2,21 +2,12 @@
 
 #include <vector>
 
-#include "screen/menu_list.h"
+#include "screen/screen_state.h"
 
 namespace veldor {
 namespace {
 
-struct WindowRecord {
-  ScreenImage image;  // the screen just before the window was opened
-  std::uint8_t x1, y1, x2, y2;
-};
-
-// The open windows, oldest first.
-std::vector<WindowRecord>& Stack() {
-  static std::vector<WindowRecord> stack;
-  return stack;
-}
+std::vector<WindowRecord>& Stack() { return screen_state.windows; }
 
 constexpr char kTopLeft = static_cast<char>(201);
 constexpr char kTopRight = static_cast<char>(187);
@@ -46,14 +37,15 @@ void ShadowCell(int column, int row) {
 
 }  // namespace
 
+ScreenState screen_state;
+
 void ScreenInit() {
-  MenuReset();
   // The memory goes back too, so that the first window after a start allocates as it does in
   // a fresh program.
-  std::vector<WindowRecord>().swap(Stack());
+  screen_state = ScreenState{};
 }
 
-void SaveScreen(ScreenImage& image) { image = ScreenMemory(); }
+ScreenImage SaveScreen() { return ScreenMemory(); }
 void RestoreScreen(const ScreenImage& image) { ScreenMemory() = image; }
 
 void CursorOn() { SetCursorShape(6, 7); }

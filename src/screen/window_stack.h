@@ -10,10 +10,11 @@
 
 namespace veldor {
 
-// Once at start-up: the stack empty, the menu list reset.
+// The screen layer back to its start, once at start-up: no windows open, the sound off.
 void ScreenInit();
 
-void SaveScreen(ScreenImage& image);
+// A copy of the whole screen, and the screen put back from one.
+ScreenImage SaveScreen();
 void RestoreScreen(const ScreenImage& image);
 
 void CursorOn();   // the normal underline cursor

@@ -48,7 +48,7 @@ bool FontDriverCheck() {
 
 int RunProgram() {
   ScreenInit();
-  SoundEnabled() = true;
+  EnableSound(true);
   SetTextColor(15);
   SetTextBackground(0);
   ClearWindow();

@@ -35,7 +35,7 @@ class FontDriverTest : public ScreenTest {
 };
 
 TEST_F(FontDriverTest, AMissingDriverShowsTheRedRowRingsAndWaitsForEnter) {
-  SoundEnabled() = true;
+  EnableSound(true);
   const int bells = BellCount();
   Type("abc\n");
   EXPECT_FALSE(FontDriverCheck());
