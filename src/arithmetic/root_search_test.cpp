@@ -96,9 +96,9 @@ TEST(RootSearchTest, CubeRootsToThousandthsAgreeWithStepping) {
 }
 
 TEST(RootSearchTest, NearTiesAreDecidedExactly) {
-  // The two neighbouring cubes lie equally far from x to within 10⁻¹⁹ of x, closer than a
-  // long double tells apart: the exact comparison chooses the nearer, the smaller or the
-  // larger.
+  // The two neighbouring cubes lie equally far from x to within 10⁻¹⁹ of x, closer than an
+  // 80-bit long double tells apart: the exact comparison chooses the nearer, the smaller or
+  // the larger, on every host alike.
   const std::vector<Case> cases = {
       {0x1.058e09a3744a1p+13, 3, 3, 20304},
       {0x1.5f8cb68050cc9p+15, 3, 3, 35569},

@@ -24,23 +24,5 @@ TEST(CubeRootByStepsTest, ZeroTinyAndNegativeVolumes) {
   EXPECT_EQ(FaultCodeOf([] { CubeRootBySteps(-1); }), kFaultInvalid);
 }
 
-TEST(CubeRootByStepsTest, NearTiesGoToTheExactlyNearerCube) {
-  // Volumes whose two neighbouring cubes lie equally far to within 10⁻¹⁹ of the volume:
-  // the choice is made exactly, so every host gives the same result.
-  const struct {
-    double x;
-    double root;
-  } cases[] = {
-      {0x1.058e09a3744a1p+13, 20.304},  // 8369.7547062955
-      {0x1.5f8cb68050cc9p+15, 35.569},  // 44998.3564477205
-      {0x1.f355bdd47e183p+102, 21465310711.088},
-      {0x1.fab88d4fa2fbcp+126, 5522080969657.756},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.x);
-    EXPECT_EQ(CubeRootBySteps(c.x), Real(c.root));
-  }
-}
-
 }  // namespace
 }  // namespace veldor
