@@ -1,15 +1,13 @@
-// The worst cases of the integer helpers and the root search, each beside the counting or
-// stepping version it replaces where that finishes in reasonable time (the pairs share a
-// name up to the suffix: _Fast and _Counting or _Stepping).
+// The worst cases of the integer helpers, each beside the counting version it replaces
+// where that finishes in reasonable time (the pairs share a name up to the suffix: _Fast
+// and _Counting).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 
 #include "arithmetic/integer_helpers.h"
-#include "arithmetic/root_search.h"
 #include "counting_integer_helpers.h"
-#include "stepping_root.h"
 
 namespace {
 
@@ -83,22 +81,5 @@ void BM_ReduceLargeFraction_Counting(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReduceLargeFraction_Counting)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The fourth root of 10^30 with 4 decimals: stepping would take 3 · 10^11 steps, so it is
-// timed on the fourth root of 10^16 (10^8 steps).
-void BM_FourthRootOf10e30_Fast(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(veldor::RootStepMultiple(1e30, 4, 4));
-}
-BENCHMARK(BM_FourthRootOf10e30_Fast)->Unit(benchmark::kMicrosecond);
-
-void BM_FourthRootOf10e16_Fast(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(veldor::RootStepMultiple(1e16, 4, 4));
-}
-BENCHMARK(BM_FourthRootOf10e16_Fast)->Unit(benchmark::kMicrosecond);
-
-void BM_FourthRootOf10e16_Stepping(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(veldor::SteppingMultiple(1e16, 4, 4));
-}
-BENCHMARK(BM_FourthRootOf10e16_Stepping)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -66,6 +66,48 @@ TEST(RootSearchTest, AgreesWithSteppingOnEveryDegreeAndDecimals) {
   }
 }
 
+// The sphere's case, cube roots to thousandths: exact cubes of a multiple and values just
+// beside them, either side of the midpoint between two cubes, and volumes of every size
+// that the stepping search still finishes.
+double CubeOfThousandths(std::int64_t k) {
+  const double c = static_cast<double>(k) / 1000;
+  return c * c * c;
+}
+
+TEST(RootSearchTest, CubeRootsToThousandthsAgreeWithStepping) {
+  std::vector<double> volumes = {4.18867, 1.0, 8.0, 27.0, 1e-9, 2e-9, 1.2e-9, 5.1e-10, 0.001, 0.5,
+                                 999.0, 1000.0, 1e9, 123456789.0, 1e12 + 1};
+  for (std::int64_t k : {1, 2, 7, 10, 99, 100, 999, 1000, 1001, 1234, 12345, 54321, 99999}) {
+    const double cube = CubeOfThousandths(k);
+    EXPECT_EQ(RootStepMultiple(cube, 3, 3), k);
+    for (double factor : {1.0, 1 + 1e-9, 1 - 1e-9, 1 + 1e-6, 1 - 1e-6}) volumes.push_back(cube * factor);
+  }
+  for (std::int64_t k : {1, 5, 100, 1000, 4321, 20000}) {
+    const double midpoint = (CubeOfThousandths(k) + CubeOfThousandths(k + 1)) / 2;
+    EXPECT_EQ(RootStepMultiple(midpoint * (1 - 1e-9), 3, 3), k);
+    EXPECT_EQ(RootStepMultiple(midpoint * (1 + 1e-9), 3, 3), k + 1);
+    volumes.push_back(midpoint * (1 - 1e-9));
+    volumes.push_back(midpoint * (1 + 1e-9));
+  }
+  std::mt19937_64 random(20261222);
+  std::uniform_real_distribution<double> exponent(-8.9, 6.0);
+  for (int i = 0; i < 300; ++i) volumes.push_back(std::pow(10.0, exponent(random)));
+  for (const double x : volumes) ASSERT_EQ(RootStepMultiple(x, 3, 3), SteppingMultiple(x, 3, 3)) << x;
+}
+
+TEST(RootSearchTest, NearTiesAreDecidedExactly) {
+  // The two neighbouring cubes lie equally far from x to within 10⁻¹⁹ of x, closer than an
+  // 80-bit long double tells apart: the exact comparison chooses the nearer, the smaller or
+  // the larger, on every host alike.
+  const std::vector<Case> cases = {
+      {0x1.058e09a3744a1p+13, 3, 3, 20304},
+      {0x1.5f8cb68050cc9p+15, 3, 3, 35569},
+      {0x1.f355bdd47e183p+102, 3, 3, 21465310711088},
+      {0x1.fab88d4fa2fbcp+126, 3, 3, 5522080969657756},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RootStepMultiple(c.x, c.n, c.decimals), c.multiple) << c.x;
+}
+
 long double Power(long double base, int n) {
   long double power = 1;
   for (int i = 0; i < n; ++i) power *= base;

@@ -29,29 +29,12 @@ Real Sin(Real x) { return Real(std::sin(x.value())); }
 Real Cos(Real x) { return Real(std::cos(x.value())); }
 Real ArcTan(Real x) { return Real(std::atan(x.value())); }
 
-Real Ln(Real x) {
-  if (x.value() <= 0) ThrowFault(kFaultInvalid);
-  return Real(std::log(x.value()));
-}
-
-Real Exp(Real x) {
-  const double e = std::exp(x.value());
-  if (std::isinf(e)) ThrowFault(kFaultOutOfRange);
-  return Real(e);
-}
-
 Real Frac(Real x) { return Real(x.value() - std::trunc(x.value())); }
 
-namespace {
-
-std::int32_t ToInt32(double whole) {
+std::int32_t Trunc(Real x) {
+  const double whole = std::trunc(x.value());
   if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) ThrowFault(kFaultInvalid);
   return static_cast<std::int32_t>(whole);
 }
-
-}  // namespace
-
-std::int32_t Trunc(Real x) { return ToInt32(std::trunc(x.value())); }
-std::int32_t Round(Real x) { return ToInt32(std::round(x.value())); }
 
 }  // namespace veldor

@@ -45,12 +45,8 @@ Real Abs(Real x);
 Real Sin(Real x);
 Real Cos(Real x);
 Real ArcTan(Real x);
-Real Ln(Real x);    // fault 207 for x <= 0
-Real Exp(Real x);
 Real Frac(Real x);  // x less its whole part (towards zero)
-// Towards zero / to the nearest (halves away from zero), as a 32-bit whole number;
-// fault 207 when that does not fit.
+// Towards zero, as a 32-bit whole number; fault 207 when that does not fit.
 std::int32_t Trunc(Real x);
-std::int32_t Round(Real x);
 
 }  // namespace veldor

@@ -24,13 +24,10 @@ TEST(Real, RangeRules) {
       {"0 / 0", [] { Real(0) / Real(0); }, kFaultDivisionByZero},
       {"Sqrt(-1)", [] { Sqrt(Real(-1)); }, kFaultInvalid},
       {"Sqrt(0)", [] { Sqrt(Real(0)); }, 0},
-      {"Ln(0)", [] { Ln(Real(0)); }, kFaultInvalid},
-      {"Exp(100)", [] { Exp(Real(100)); }, kFaultOutOfRange},
       {"Trunc(2147483647.9)", [] { Trunc(Real(2147483647.9)); }, 0},
       {"Trunc(2147483648)", [] { Trunc(Real(2147483648.0)); }, kFaultInvalid},
       {"Trunc(-2147483648.5)", [] { Trunc(Real(-2147483648.5)); }, 0},
       {"Trunc(-2147483649)", [] { Trunc(Real(-2147483649.0)); }, kFaultInvalid},
-      {"Round(2147483647.5)", [] { Round(Real(2147483647.5)); }, kFaultInvalid},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -45,10 +42,8 @@ TEST(Real, TinyResultsBecomeZero) {
   EXPECT_EQ((Real(1e-30) / Real(1e10)).value(), 0.0);
 }
 
-TEST(Real, TruncAndRound) {
+TEST(Real, TruncGoesTowardsZero) {
   EXPECT_EQ(Trunc(Real(-2.7)), -2);
-  EXPECT_EQ(Round(Real(2.5)), 3);
-  EXPECT_EQ(Round(Real(-2.5)), -3);
 }
 
 }  // namespace
