@@ -6,7 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/terminal/presenter.h"
-#include "platform/terminal/pty_screen.h"
+#include "pty_screen.h"
 
 namespace veldor {
 namespace {

@@ -1,6 +1,7 @@
-# The Windows build (mingw-w64, see cmake/mingw-w64-x86_64.cmake): one static veldor.exe
-# that needs only the DLLs every Windows has, and the tests run under wine when the build
-# is a cross build.
+# The Windows build (mingw-w64, see cmake/mingw-w64-x86_64.cmake), set up before anything
+# is made: one static veldor.exe that needs only the DLLs every Windows has, and the tests
+# run under wine when the build is a cross build. src/platform/windows/ makes the host, its
+# tests, the program's resources and its zip.
 
 # Wide-character Win32 functions throughout, and no min/max macros over std::min/std::max.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
@@ -16,6 +17,11 @@ if(MINGW)
   endif()
 endif()
 
+# Windows opens a file named in UTF-8 only through its wide functions: the platform layer
+# takes this host's opener instead of the standard one, so that every program of the build
+# opens files alike, the in-process tests too.
+set(VELDOR_OPEN_FILE ${PROJECT_SOURCE_DIR}/src/platform/windows/open_file.cpp)
+
 # The benchmarks and fuzz targets measure the terminal host: none for Windows.
 set(VELDOR_BENCH OFF)
 set(VELDOR_FUZZ OFF)
@@ -29,4 +35,6 @@ if(CMAKE_CROSSCOMPILING)
   elseif(VELDOR_TESTS)
     message(WARNING "wine not found (Debian: wine wine64): the tests are built but not run.")
   endif()
+  # Under wine each run of the code page converter would need a wine prefix of its own.
+  include(${CMAKE_CURRENT_LIST_DIR}/build_machine_tools.cmake)
 endif()

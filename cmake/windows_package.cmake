@@ -7,12 +7,12 @@
 set(VELDOR_TEXTS_FOR_PEOPLE)
 foreach(text docs/ČTIMNE.txt data/TABULKA.txt LICENSE)
   get_filename_component(text_name ${text} NAME)
-  set(output ${CMAKE_CURRENT_BINARY_DIR}/${text_name})
+  set(output ${PROJECT_BINARY_DIR}/${text_name})
   add_custom_command(
     OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/${text} -DOUTPUT=${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/${text} -DOUTPUT=${output}
             -P ${CMAKE_CURRENT_LIST_DIR}/text_for_windows.cmake
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${text} ${CMAKE_CURRENT_LIST_DIR}/text_for_windows.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/${text} ${CMAKE_CURRENT_LIST_DIR}/text_for_windows.cmake
     COMMENT "Writing ${text_name} for Windows editors"
     VERBATIM)
   list(APPEND VELDOR_TEXTS_FOR_PEOPLE ${output})
@@ -20,7 +20,7 @@ endforeach()
 add_custom_target(veldor_texts_for_people ALL DEPENDS ${VELDOR_TEXTS_FOR_PEOPLE})
 
 install(TARGETS veldor RUNTIME DESTINATION .)
-list(TRANSFORM VELDOR_TEXTS PREPEND ${CMAKE_CURRENT_BINARY_DIR}/ OUTPUT_VARIABLE VELDOR_TEXT_FILES)
+list(TRANSFORM VELDOR_TEXTS PREPEND ${PROJECT_BINARY_DIR}/ OUTPUT_VARIABLE VELDOR_TEXT_FILES)
 install(FILES ${VELDOR_TEXT_FILES} ${VELDOR_TEXTS_FOR_PEOPLE} DESTINATION .)
 
 set(CPACK_PACKAGE_NAME veldor)
@@ -37,7 +37,8 @@ if(VELDOR_TESTS)
   # The zip as a teacher gets it: its files, the read-me's form, a program that needs only
   # the DLLs of Windows itself.
   add_test(NAME windows_zip
-           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows_zip_test.sh ${CMAKE_CPACK_COMMAND}
-                   ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR} veldor-${PROJECT_VERSION}-windows-x86_64
-                   ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER})
+           COMMAND sh ${PROJECT_SOURCE_DIR}/tests/windows_zip_test.sh ${CMAKE_CPACK_COMMAND}
+                   ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} veldor-${PROJECT_VERSION}-windows-x86_64
+                   ${CMAKE_OBJDUMP} ${CMAKE_RC_COMPILER}
+           WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endif()

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
-#include "platform/terminal/pty_screen.h"
+#include "pty_screen.h"
 
 namespace veldor {
 namespace {
