@@ -3,8 +3,11 @@
 // its main menu; and the time from a key to the changed screen drawn. It prints the
 // figures and asserts nothing.
 //
-//   node web/bench/web_bench.mjs        (after the web build, and the terminal build with
-//                                        its benchmarks for the terminal's figure)
+//   node web/bench/web_bench.mjs [--cpu-throttle N]
+//
+// after the web build, and the terminal build with its benchmarks for the terminal's
+// figure. The times are taken at full speed and with the CPU N times slower (6 unless told),
+// side by side, for the served site and the single file.
 import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
@@ -39,42 +42,67 @@ function printSizes() {
   console.log(`  data (inside veldor.js)${kB(data.raw).padStart(10)} ${kB(data.gzipped).padStart(10)}   (${texts.length} texts)`);
 }
 
-// Navigation to the first screen equal to the terminal's, measured by the page's own clock
-// (checked once an animation frame).
-async function timeFirstScreen(browser, url, first) {
+// Slows the page's CPU by the rate (1: full speed) from before its navigation on, as
+// chromium's developer tools do to stand for a slow device.
+async function throttle(page, rate) {
+  if (rate === 1) return;
+  const session = await page.context().newCDPSession(page);
+  await session.send('Emulation.setCPUThrottlingRate', { rate });
+}
+
+// Navigation to the first screen equal to the terminal's drawn, by the page's own clock: the
+// render of xterm.js that shows it (the DOM of the frame the browser paints next). The
+// render is watched from the first animation frame that finds the terminal.
+function watchFirstScreen(wanted) {
+  const term = window.veldor?.term;
+  if (!term) return false;
+  if (!window.veldorBenchFirst) {
+    window.veldorBenchFirst = { at: null };
+    const rendered = term.onRender(() => {
+      const now = performance.now();
+      const buffer = term.buffer.active;
+      for (let y = 0; y < wanted.text.length; ++y) {
+        if (buffer.getLine(buffer.baseY + y)?.translateToString() !== wanted.text[y]) return;
+      }
+      if (!window.veldorTest.screensMatch(window.veldorTest.readScreen(), wanted)) return;
+      rendered.dispose();
+      window.veldorBenchFirst.at = now;
+    });
+  }
+  return window.veldorBenchFirst.at;
+}
+
+async function timeFirstScreen(browser, url, first, rate) {
   const times = [];
   for (let run = 0; run < 5; ++run) {
-    const { page, context } = await openProgram(browser, url, {}, { wait: false });
-    const handle = await page.waitForFunction(
-      (wanted) => window.veldor?.term && window.veldorTest.screensMatch(window.veldorTest.readScreen(), wanted) && performance.now(),
-      first,
-      { timeout: 10000, polling: 'raf' },
-    );
+    const { page, context } = await openProgram(browser, url, {}, { wait: false, prepare: (p) => throttle(p, rate) });
+    const handle = await page.waitForFunction(watchFirstScreen, first, { timeout: 30000, polling: 'raf' });
     times.push(await handle.jsonValue());
     await context.close();
   }
   return median(times);
 }
 
-// Arms the page to time its next key: from the keydown's time stamp to the render of
-// xterm.js that shows a changed screen (the DOM of the frame the browser paints next).
+// Arms the page to time its next key: from the keydown's time stamp to the first render of
+// xterm.js after the program wrote its answer (the DOM of the frame the browser paints next).
 function armKeyTimer() {
   const term = window.veldor.term;
-  const snapshot = () => JSON.stringify(window.veldorTest.readScreen());
-  const before = snapshot();
   window.veldorBenchKey = new Promise((resolve) => {
     let start = null;
+    let written = false;
     const onKey = (event) => { start ??= event.timeStamp; };
     document.addEventListener('keydown', onKey, true);
+    const parsed = term.onWriteParsed(() => { if (start !== null) written = true; });
     const rendered = term.onRender(() => {
       const now = performance.now();
-      if (start === null || snapshot() === before) return;
+      if (!written) return;
       rendered.dispose();
+      parsed.dispose();
       document.removeEventListener('keydown', onKey, true);
       resolve(now - start);
     });
-    // A key that changed nothing within a second is no figure.
-    setTimeout(() => resolve(NaN), 1000);
+    // A key that changed nothing within two seconds is no figure.
+    setTimeout(() => resolve(NaN), 2000);
   });
 }
 
@@ -84,8 +112,8 @@ async function timeKey(page, key) {
   return page.evaluate(() => window.veldorBenchKey);
 }
 
-async function timeKeys(browser, url) {
-  const { page, context } = await openProgram(browser, url);
+async function timeKeys(browser, url, rate) {
+  const { page, context } = await openProgram(browser, url, {}, { prepare: (p) => throttle(p, rate) });
   const moves = [];
   for (let i = 0; i < 20; ++i) moves.push(await timeKey(page, i % 2 ? 'ArrowUp' : 'ArrowDown'));
   // FYZIKA › PŘEVODY JEDNOTEK › JEDNOTKY DÉLKY: the answer to a request, 20 times.
@@ -110,20 +138,39 @@ function terminalStart() {
   return result?.real_time;
 }
 
+// --cpu-throttle N: the slow device's rate beside full speed (6 unless told; 1 for full
+// speed only).
+const rateOption = process.argv.indexOf('--cpu-throttle');
+const slowRate = rateOption < 0 ? 6 : Number(process.argv[rateOption + 1]);
+if (!(slowRate >= 1)) {
+  console.error('usage: node web/bench/web_bench.mjs [--cpu-throttle N]   (N >= 1)');
+  process.exit(2);
+}
+const rates = slowRate === 1 ? [1] : [1, slowRate];
+const heading = rates.map((rate) => (rate === 1 ? 'full speed' : `CPU ×${rate}`).padStart(12)).join('');
+const row = (name, values) => `  ${name.padEnd(24)}${values.map((value) => ms(value).padStart(12)).join('')}`;
+
 printSizes();
 const browser = await launchChromium();
 const server = await startServer();
 try {
   const [first] = (await terminalScreens([''])).screens;
-  console.log('Navigation to the first complete screen, median of 5:');
-  console.log(`  served site             ${ms(await timeFirstScreen(browser, server.url, first))}   (goal: under 400 ms)`);
-  console.log(`  veldor.html (file://)   ${ms(await timeFirstScreen(browser, singleFileUrl, first))}`);
+  const pages = [['served site', server.url], ['veldor.html (file://)', singleFileUrl]];
+  console.log(`Navigation to the first complete screen, median of 5:   (goal: 250 ms, slowed 1 s)\n  ${''.padEnd(24)}${heading}`);
+  for (const [name, url] of pages) {
+    const times = [];
+    for (const rate of rates) times.push(await timeFirstScreen(browser, url, first, rate));
+    console.log(row(name, times));
+  }
   const terminal = terminalStart();
   console.log(`  the terminal build      ${terminal === null ? 'not measured (no build/veldor_bench)' : ms(terminal)}   (start to the main menu, median of 5 runs of 20)`);
-  const keys = await timeKeys(browser, server.url);
-  console.log('A key to the changed screen drawn, median of 20:   (goal: within 16 ms)');
-  console.log(`  a menu move             ${ms(keys.move)}`);
-  console.log(`  a calculator's answer   ${ms(keys.answer)}`);
+  console.log(`A key to the changed screen drawn, median of 20:   (goal: 16 ms, slowed 33 ms)\n  ${''.padEnd(24)}${heading}`);
+  for (const [name, url] of pages) {
+    const keys = [];
+    for (const rate of rates) keys.push(await timeKeys(browser, url, rate));
+    console.log(row(`${name}: a menu move`, keys.map((k) => k.move)));
+    console.log(row(`${name}: an answer`, keys.map((k) => k.answer)));
+  }
 } finally {
   await browser.close();
   await server.stop();

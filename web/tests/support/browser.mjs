@@ -29,8 +29,8 @@ const pageHelpers = `window.veldorTest = { readScreen: ${readScreenInPage}, scre
 // Opens the URL in a fresh context and waits for the program's first complete screen (the
 // main menu on the splash), unless told not to wait at all. Resolves to { page, context,
 // problems }: problems lists each page error and console error, to be empty at the end of a
-// test.
-export async function openProgram(browser, url, contextOptions = {}, { wait = true } = {}) {
+// test. prepare(page), when given, runs before the navigation (a benchmark's CPU throttle).
+export async function openProgram(browser, url, contextOptions = {}, { wait = true, prepare } = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, acceptDownloads: true, ...contextOptions });
   await context.addInitScript({ content: pageHelpers });
   const page = await context.newPage();
@@ -39,6 +39,7 @@ export async function openProgram(browser, url, contextOptions = {}, { wait = tr
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
   });
+  await prepare?.(page);
   await page.goto(url, { waitUntil: wait ? 'load' : 'commit' });
   if (wait) await waitForFirstScreen(page);
   return { page, context, problems };
