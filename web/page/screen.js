@@ -1,5 +1,6 @@
 // The program's 80 x 25 text screen: an xterm.js terminal with the PC's sixteen colours,
 // scaled to the window while its cells keep the font's shape.
+import { createCellMeasure, largestFittingSize, predictScreenBox } from './cellsize.js';
 import { Terminal } from './libraries.js';
 
 const SCREEN_COLUMNS = 80;
@@ -60,6 +61,12 @@ const SCREEN_FONT_MIN = 4;
 const SCREEN_FONT_STEP = 0.25;
 
 export function createScreen(holder) {
+  // The terminal starts at the size that fits, drawn once rather than once a size tried.
+  const measureCell = createCellMeasure(SCREEN_FONT);
+  const predict = measureCell &&
+    ((size) => predictScreenBox(measureCell(size), SCREEN_COLUMNS, SCREEN_ROWS, window.devicePixelRatio || 1));
+  const room = holder.getBoundingClientRect();
+  const firstSize = predict && room.width > 0 && room.height > 0 ? firstFontSizeToTry(room, 16, predict(16), predict) : 16;
   const term = new Terminal({
     cols: SCREEN_COLUMNS,
     rows: SCREEN_ROWS,
@@ -67,7 +74,7 @@ export function createScreen(holder) {
     screenReaderMode: true,
     customGlyphs: true,
     fontFamily: SCREEN_FONT,
-    fontSize: 16,
+    fontSize: firstSize,
     lineHeight: 1,
     letterSpacing: 0,
     theme: SCREEN_THEME,
@@ -82,11 +89,11 @@ export function createScreen(holder) {
     rightClickSelectsWord: false,
   });
   term.open(holder);
-  fitScreen(term, holder);
+  fitScreen(term, holder, predict);
   let pending = 0;
   const refit = () => {
     cancelAnimationFrame(pending);
-    pending = requestAnimationFrame(() => fitScreen(term, holder));
+    pending = requestAnimationFrame(() => fitScreen(term, holder, predict));
   };
   window.addEventListener('resize', refit);
   // A web font taking over from a fallback changes the cells' shape.
@@ -101,15 +108,14 @@ export function screenBox(term) {
 
 // Chooses the largest font size whose 80 x 25 cells fit the holder. The cell's shape is the
 // font's, so one size measured gives the scale, and a step or two down corrects the rounding
-// the renderer applies to cell sizes.
-export function fitScreen(term, holder) {
+// the renderer applies to cell sizes. predict(size), where the browser allows it, gives the
+// screen's box at a size without the terminal, so that the terminal takes one size only.
+export function fitScreen(term, holder, predict = null) {
   const room = holder.getBoundingClientRect();
   if (room.width <= 0 || room.height <= 0) return;
   const measured = screenBox(term);
   if (measured.width <= 0 || measured.height <= 0) return;
-  const scale = Math.min(room.width / measured.width, room.height / measured.height);
-  let size = Math.floor(term.options.fontSize * scale / SCREEN_FONT_STEP) * SCREEN_FONT_STEP;
-  size = Math.max(size, SCREEN_FONT_MIN);
+  let size = firstFontSizeToTry(room, term.options.fontSize, measured, predict);
   for (;;) {
     if (term.options.fontSize !== size) term.options.fontSize = size;
     const box = screenBox(term);
@@ -117,4 +123,12 @@ export function fitScreen(term, holder) {
     if (fits || size <= SCREEN_FONT_MIN) return;
     size -= SCREEN_FONT_STEP;
   }
+}
+
+// The size to try first: the room over the screen's box at the present size, in steps; with
+// a prediction, the largest size it says fits, from a pixel above that down.
+function firstFontSizeToTry(room, fontSize, box, predict) {
+  const scale = Math.min(room.width / box.width, room.height / box.height);
+  const size = Math.max(Math.floor(fontSize * scale / SCREEN_FONT_STEP) * SCREEN_FONT_STEP, SCREEN_FONT_MIN);
+  return predict ? largestFittingSize(predict, room, size + 1, SCREEN_FONT_MIN, SCREEN_FONT_STEP) : size;
 }

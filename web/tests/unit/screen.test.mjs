@@ -12,7 +12,7 @@ function fakeScreen(room, fontSize = 16) {
     options: { fontSize },
     element: { querySelector: () => ({ getBoundingClientRect: () => cell(term.options.fontSize) }) },
   };
-  return { term, holder: { getBoundingClientRect: () => room }, box: () => cell(term.options.fontSize) };
+  return { term, holder: { getBoundingClientRect: () => room }, box: () => cell(term.options.fontSize), cell };
 }
 
 test('the screen takes the font size whose cells fit the holder', () => {
@@ -40,4 +40,26 @@ test('a screen not yet drawn keeps its size', () => {
   const term = { options: { fontSize: 16 }, element: { querySelector: () => ({ getBoundingClientRect: () => ({ width: 0, height: 0 }) }) } };
   fitScreen(term, { getBoundingClientRect: () => ({ width: 1280, height: 800 }) });
   assert.equal(term.options.fontSize, 16);
+});
+
+test('with the screen predicted, the terminal takes the largest size that fits at once', () => {
+  for (const { room, size } of [
+    // The largest that fits, a quarter above the scaled size the terminal alone would find.
+    { room: { width: 1280, height: 800 }, size: 27 },
+    // Scaled, the cells round too wide; the prediction skips the size that does not fit.
+    { room: { width: 790, height: 1000 }, size: 17.25 },
+    // Nothing fits: the smallest.
+    { room: { width: 100, height: 50 }, size: 4 },
+  ]) {
+    const { term, holder, box, cell } = fakeScreen(room);
+    const sizes = [];
+    const options = term.options;
+    term.options = {
+      get fontSize() { return options.fontSize; },
+      set fontSize(value) { sizes.push(value); options.fontSize = value; },
+    };
+    fitScreen(term, holder, cell);
+    assert.deepEqual(sizes, [size], `${room.width} x ${room.height}`);
+    if (size > 4) assert.ok(box().width <= room.width && box().height <= room.height, `fits ${room.width} x ${room.height}`);
+  }
 });
