@@ -17,14 +17,18 @@ function startPage() {
   printout.alt = 'Obrazovka programu VELDOR';
   holder.append(printout);
 
+  // The running program; a restarted one gets a new run, and whatever an earlier run still
+  // does no longer reaches the screen.
+  let run = null;
+  // The program is fetched and compiled while the screen is made: it runs, and so first
+  // uses the screen, only once this start of the page is over.
+  start();
+
   const term = createScreen(holder);
   const speaker = createSpeaker();
   keepProgramKeys(term);
   chooseOnScreenKeyboard(term);
 
-  // The running program; a restarted one gets a new run, and whatever an earlier run still
-  // does no longer reaches the screen.
-  let run = null;
   const send = (piece) => { if (run !== null) run.input.push(piece); };
   term.onData(send);
   typeTextWithoutKeys(term, send);
@@ -85,7 +89,6 @@ function startPage() {
     if (!printing) preparePrintout(term, printout).catch(() => {});
   });
 
-  start();
   term.focus();
 }
 
