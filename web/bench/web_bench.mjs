@@ -148,7 +148,7 @@ if (!(slowRate >= 1)) {
 }
 const rates = slowRate === 1 ? [1] : [1, slowRate];
 const heading = rates.map((rate) => (rate === 1 ? 'full speed' : `CPU ×${rate}`).padStart(12)).join('');
-const row = (name, values) => `  ${name.padEnd(24)}${values.map((value) => ms(value).padStart(12)).join('')}`;
+const row = (name, values) => `  ${name.padEnd(36)}${values.map((value) => ms(value).padStart(12)).join('')}`;
 
 printSizes();
 const browser = await launchChromium();
@@ -156,7 +156,7 @@ const server = await startServer();
 try {
   const [first] = (await terminalScreens([''])).screens;
   const pages = [['served site', server.url], ['veldor.html (file://)', singleFileUrl]];
-  console.log(`Navigation to the first complete screen, median of 5:   (goal: 250 ms, slowed 1 s)\n  ${''.padEnd(24)}${heading}`);
+  console.log(`Navigation to the first complete screen, median of 5:   (goal: 250 ms, slowed 1 s)\n  ${''.padEnd(36)}${heading}`);
   for (const [name, url] of pages) {
     const times = [];
     for (const rate of rates) times.push(await timeFirstScreen(browser, url, first, rate));
@@ -164,7 +164,7 @@ try {
   }
   const terminal = terminalStart();
   console.log(`  the terminal build      ${terminal === null ? 'not measured (no build/veldor_bench)' : ms(terminal)}   (start to the main menu, median of 5 runs of 20)`);
-  console.log(`A key to the changed screen drawn, median of 20:   (goal: 16 ms, slowed 33 ms)\n  ${''.padEnd(24)}${heading}`);
+  console.log(`A key to the changed screen drawn, median of 20:   (goal: 16 ms, slowed 33 ms)\n  ${''.padEnd(36)}${heading}`);
   for (const [name, url] of pages) {
     const keys = [];
     for (const rate of rates) keys.push(await timeKeys(browser, url, rate));
