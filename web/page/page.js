@@ -7,6 +7,8 @@ import { chooseOnScreenKeyboard, keepProgramKeys, listenForTaps, typeTextWithout
 import { createVeldor } from './libraries.js';
 import { createScreen } from './screen.js';
 import { createSpeaker } from './speaker.js';
+import { siteWasReplaced } from './offline.js';
+import { noteProgramDrawn, sayProgramDidNotLoad, startOrSayWhy } from './startup.js';
 
 function startPage() {
   const holder = document.getElementById('screen');
@@ -38,7 +40,7 @@ function startPage() {
     run = thisRun;
     const current = () => run === thisRun;
     const hooks = {
-      write(text) { if (current()) term.write(text); },
+      write(text) { if (current()) { term.write(text); noteProgramDrawn(); } },
       nextInput() { return thisRun.input.next(); },
       toneOn(frequency) { if (current()) speaker.on(frequency); },
       toneOff() { if (current()) speaker.off(); },
@@ -55,10 +57,14 @@ function startPage() {
       veldorPage: hooks,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
-    }).catch((error) => console.error('VELDOR se nepodařilo spustit:', error));
+    }).catch(sayProgramDidNotLoad);
   }
 
   function restart() {
+    if (siteWasReplaced()) {
+      location.reload();
+      return;
+    }
     speaker.off();
     restartButton.hidden = true;
     veldor.exitCode = null;
@@ -89,4 +95,4 @@ function startPage() {
   term.focus();
 }
 
-startPage();
+startOrSayWhy(startPage);
