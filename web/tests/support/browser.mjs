@@ -27,12 +27,14 @@ export function launchChromium() {
 const pageHelpers = `window.veldorTest = { readScreen: ${readScreenInPage}, screensMatch: ${screensMatch} };`;
 
 // Opens the URL in a fresh context and waits for the program's first complete screen (the
-// main menu on the splash), unless told not to wait at all. Resolves to { page, context,
-// problems }: problems lists each page error and console error, to be empty at the end of a
-// test.
-export async function openProgram(browser, url, contextOptions = {}, { wait = true } = {}) {
+// main menu on the splash), unless told not to wait at all; prepare(context), if given, sets
+// up the context (its routes, its scripts) before the page opens. Resolves to { page,
+// context, problems }: problems lists each page error and console error, to be empty at the
+// end of a test.
+export async function openProgram(browser, url, contextOptions = {}, { wait = true, prepare } = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, acceptDownloads: true, ...contextOptions });
   await context.addInitScript({ content: pageHelpers });
+  if (prepare) await prepare(context);
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
