@@ -141,15 +141,24 @@ describe('the web app of the served site', () => {
     assert.ok(css.endsWith('/* the new version */\n'), 'the new stylesheet');
   });
 
-  for (const file of ['veldor.wasm', 'xterm.js', 'page.js']) {
-    test(`the page says when ${file} does not load`, async (t) => {
-      const missing = (context) => context.route(`**/${file}`, (route) => route.fulfill({ status: 404, body: 'Not found\n' }));
-      const { page, problems } = await open(t, server.url, { wait: false, prepare: missing });
+  // A file of the site missing (404) or broken, and the errors the browser reports of it.
+  const notFound = { status: 404, body: 'Not found\n' };
+  const consoleNotFound = /^console error: Failed to load resource: .* 404/;
+  for (const { file, how, answer, problem } of [
+    { file: 'veldor.wasm', how: 'is missing', answer: notFound, problem: consoleNotFound },
+    { file: 'veldor.wasm', how: 'is broken', answer: { contentType: 'application/wasm', body: 'no program' }, problem: null },
+    { file: 'xterm.js', how: 'is missing', answer: notFound, problem: consoleNotFound },
+    { file: 'xterm.js', how: 'is broken', answer: { contentType: 'text/javascript', body: 'this is not (JavaScript' }, problem: /^page error: / },
+    { file: 'page.js', how: 'is missing', answer: notFound, problem: consoleNotFound },
+  ]) {
+    test(`the page says so when ${file} ${how}`, async (t) => {
+      const prepare = (context) => context.route(`**/${file}`, (route) => route.fulfill(answer));
+      const { page, problems } = await open(t, server.url, { wait: false, prepare });
       const alert = page.getByRole('alert');
       await alert.waitFor();
       assert.match(await alert.textContent(), new RegExp(`^Soubor ${file.replace('.', '\\.')} se nepodařilo načíst\\. Načtěte stránku znovu`));
       assert.equal(await page.locator('#loading').count(), 0, 'no loading line');
-      expectProblems(problems, /^console error: Failed to load resource: .* 404/);
+      if (problem) expectProblems(problems, problem);
     });
   }
 });
