@@ -2,22 +2,19 @@
 // (service-worker.js, made by the build with the list of the site's files) is registered
 // once the program has drawn, so that its download waits until the page has all it needs.
 // A page opened from a file has no service worker.
-const pageIsServed = /^https?:$/.test(location.protocol);
+const offlineWorkers = /^https?:$/.test(location.protocol) ? navigator.serviceWorker : undefined;
 
-// Whether a new version of the site took over while this page ran: its files are then the
-// new version's, so a restart loads the page again instead of the program alone.
-let siteReplaced = false;
+// The worker that served this page, if one did.
+const offlineFirstWorker = offlineWorkers?.controller ?? null;
 
 export function keepSiteForOffline() {
-  if (!pageIsServed || !('serviceWorker' in navigator)) return;
-  const { serviceWorker } = navigator;
-  if (serviceWorker.controller) {
-    serviceWorker.addEventListener('controllerchange', () => { siteReplaced = true; });
-  }
-  serviceWorker.register('service-worker.js', { updateViaCache: 'none' })
+  offlineWorkers?.register('service-worker.js', { updateViaCache: 'none' })
     .catch((error) => console.warn('VELDOR nebude fungovat bez sítě:', error));
 }
 
+// Whether a new version of the site took the place of the one this page came from: its
+// files are then the new version's, so a restart loads the page again instead of the
+// program alone.
 export function siteWasReplaced() {
-  return siteReplaced;
+  return offlineFirstWorker !== null && offlineWorkers.controller !== offlineFirstWorker;
 }

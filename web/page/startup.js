@@ -6,7 +6,7 @@ import { keepSiteForOffline } from './offline.js';
 import { Terminal, createVeldor } from './libraries.js';
 
 // The program's WebAssembly, which createVeldor fetches beside veldor.js.
-const PROGRAM_BINARY = 'veldor.wasm';
+const STARTUP_WASM_FILE = 'veldor.wasm';
 
 export function fileFailureText(file) {
   return `Soubor ${file} se nepodařilo načíst. Načtěte stránku znovu; pokud se to opakuje, ` +
@@ -51,14 +51,15 @@ export function startOrSayWhy(start) {
 // details stay in the console for whoever looks.
 export function sayProgramDidNotLoad(error) {
   console.warn('VELDOR se nepodařilo spustit:', error);
-  showStartFailure(fileFailureText(PROGRAM_BINARY));
+  showStartFailure(fileFailureText(STARTUP_WASM_FILE));
 }
 
 // The program has drawn: the loading line goes, and the site is kept for the next start
-// without the network.
+// without the network. Called at every write of the program's, so at once after the first.
+let programHasDrawn = false;
 export function noteProgramDrawn() {
-  const loading = document.getElementById('loading');
-  if (!loading) return;
-  loading.remove();
+  if (programHasDrawn) return;
+  programHasDrawn = true;
+  document.getElementById('loading')?.remove();
   keepSiteForOffline();
 }
