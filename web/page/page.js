@@ -1,16 +1,19 @@
 // The page: starts the program on the screen and gives it the host's hooks (the screen, the
 // keyboard, the speaker, the end), and wires up the controls below the screen. The entry
 // module of index.html.
+import { createFingerKeys } from './fingers.js';
 import { createInputQueue } from './input.js';
 import { preparePrintout, printScreen, saveScreenPicture } from './keep.js';
 import { chooseOnScreenKeyboard, keepProgramKeys, listenForTaps, typeTextWithoutKeys } from './keys.js';
 import { createVeldor } from './libraries.js';
+import { reachButtonsFromScreen } from './reach.js';
 import { createScreen } from './screen.js';
 import { createSpeaker } from './speaker.js';
 
 function startPage() {
   const holder = document.getElementById('screen');
   const controls = document.getElementById('controls');
+  const fingers = document.getElementById('fingers');
   const restartButton = document.getElementById('restart');
   const printout = document.createElement('img');
   printout.id = 'printout';
@@ -23,12 +26,18 @@ function startPage() {
   chooseOnScreenKeyboard(term);
 
   // The running program; a restarted one gets a new run, and whatever an earlier run still
-  // does no longer reaches the screen.
+  // does no longer reaches the screen. After the end any key starts it again, as the
+  // farewell asks.
   let run = null;
-  const send = (piece) => { if (run !== null) run.input.push(piece); };
+  const send = (piece) => {
+    if (veldor.exitCode !== null) restart();
+    else if (run !== null) run.input.push(piece);
+  };
   term.onData(send);
   typeTextWithoutKeys(term, send);
-  listenForTaps(term, holder, controls, send);
+  listenForTaps(term, holder, send);
+  createFingerKeys(term, fingers, send);
+  reachButtonsFromScreen(term, holder, [fingers, controls]);
 
   const veldor = { term, exitCode: null, restart };
   window.veldor = veldor;
@@ -46,9 +55,9 @@ function startPage() {
         if (!current()) return;
         speaker.off();
         veldor.exitCode = code;
+        // The screen keeps the focus: any key, a tap on the screen or the button starts it
+        // again.
         restartButton.hidden = false;
-        // Enter or a tap starts it again; the keys have nothing else to do now.
-        restartButton.focus();
       },
     };
     createVeldor({
@@ -80,6 +89,7 @@ function startPage() {
     });
   });
   restartButton.addEventListener('click', restart);
+  holder.addEventListener('click', () => { if (veldor.exitCode !== null) restart(); });
   // A print from the browser's own menu gets the screen as it stands too.
   window.addEventListener('beforeprint', () => {
     if (!printing) preparePrintout(term, printout).catch(() => {});
