@@ -9,6 +9,7 @@ import { createVeldor } from './libraries.js';
 import { reachButtonsFromScreen } from './reach.js';
 import { createScreen } from './screen.js';
 import { createSpeaker } from './speaker.js';
+import { createZoom } from './zoom.js';
 
 function startPage() {
   const holder = document.getElementById('screen');
@@ -36,7 +37,8 @@ function startPage() {
   term.onData(send);
   typeTextWithoutKeys(term, send);
   listenForTaps(term, holder, send);
-  createFingerKeys(term, fingers, send);
+  const zoom = createZoom(term, holder, { top: () => null, onChange() {} });
+  createFingerKeys(term, fingers, send, (shown) => zoom.zoomed(shown));
   reachButtonsFromScreen(term, holder, [fingers, controls]);
 
   const veldor = { term, exitCode: null, restart };

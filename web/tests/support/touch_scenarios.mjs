@@ -86,6 +86,33 @@ export function defineTouchTests({ open, expectSteps, toMenu, downs }) {
     }
   });
 
+  // The screen's column width, and the parts of the screen the holder can pan to.
+  const zoomState = (page) => page.evaluate(() => {
+    const holder = document.getElementById('screen');
+    const screen = holder.querySelector('.xterm-screen').getBoundingClientRect();
+    return { column: screen.width / 80, reach: [holder.scrollWidth >= screen.width, holder.scrollHeight >= screen.height] };
+  });
+
+  test('on a phone the screen is drawn at 8 CSS px a column at least, upright, sideways, with the on-screen keyboard', async (t) => {
+    for (const [way, options, keyboardHeight] of [
+      ['upright', phoneUpright, 0],
+      ['sideways', phoneSideways, 0],
+      // The on-screen keyboard takes the lower part of the window (the page resizes its content).
+      ['upright, the keyboard open', phoneUpright, 340],
+      ['sideways, the keyboard open', phoneSideways, 200],
+    ]) {
+      const { page } = await open(t, options);
+      if (keyboardHeight > 0) {
+        const { width, height } = options.viewport;
+        await page.setViewportSize({ width, height: height - keyboardHeight });
+      }
+      await page.waitForFunction(() => document.querySelector('#screen .xterm-screen').getBoundingClientRect().width / 80 >= 8);
+      const state = await zoomState(page);
+      assert.ok(state.column >= 8, `${way}: ${state.column} px a column`);
+      assert.deepEqual(state.reach, [true, true], `${way}: the whole screen within reach`);
+    }
+  });
+
   // The program ended by Esc and a key on its farewell; then another way of starting it again.
   for (const way of [
     { name: 'any key', options: {}, async restart(page) { await page.keyboard.press('q'); } },
