@@ -6,6 +6,7 @@ import { createInputQueue } from './input.js';
 import { preparePrintout, printScreen, saveScreenPicture } from './keep.js';
 import { chooseOnScreenKeyboard, keepProgramKeys, listenForTaps, typeTextWithoutKeys } from './keys.js';
 import { createVeldor } from './libraries.js';
+import { createWindowTracker, parseScreenNote } from './notes.js';
 import { reachButtonsFromScreen } from './reach.js';
 import { createScreen } from './screen.js';
 import { createSpeaker } from './speaker.js';
@@ -25,6 +26,8 @@ function startPage() {
   const speaker = createSpeaker();
   keepProgramKeys(term);
   chooseOnScreenKeyboard(term);
+  // The program's windows, as its notes say them.
+  const windows = createWindowTracker();
 
   // The running program; a restarted one gets a new run, and whatever an earlier run still
   // does no longer reaches the screen. After the end any key starts it again, as the
@@ -37,20 +40,26 @@ function startPage() {
   term.onData(send);
   typeTextWithoutKeys(term, send);
   listenForTaps(term, holder, send);
-  const zoom = createZoom(term, holder, { top: () => null, onChange() {} });
+  const zoom = createZoom(term, holder, windows);
   createFingerKeys(term, fingers, send, (shown) => zoom.zoomed(shown));
   reachButtonsFromScreen(term, holder, [fingers, controls]);
 
-  const veldor = { term, exitCode: null, restart };
+  const veldor = { term, windows, exitCode: null, restart };
   window.veldor = veldor;
 
   function start() {
     const thisRun = { input: createInputQueue() };
     run = thisRun;
+    windows.reset();
     const current = () => run === thisRun;
     const hooks = {
       write(text) { if (current()) term.write(text); },
       nextInput() { return thisRun.input.next(); },
+      // A note takes its place among the writes, so that the windows it tells of are those
+      // on the screen.
+      note(text) {
+        if (current()) term.write('', () => { if (current()) windows.handle(parseScreenNote(text)); });
+      },
       toneOn(frequency) { if (current()) speaker.on(frequency); },
       toneOff() { if (current()) speaker.off(); },
       exited(code) {
