@@ -86,14 +86,33 @@ export function defineTouchTests({ open, expectSteps, toMenu, downs }) {
     }
   });
 
-  // The screen's column width, and the parts of the screen the holder can pan to.
+  // The screen's column width; whether the holder can pan to every part of the screen; the
+  // topmost window and whether it shows within the visible part of the holder (from its
+  // top-left corner, and whole where it fits).
   const zoomState = (page) => page.evaluate(() => {
     const holder = document.getElementById('screen');
     const screen = holder.querySelector('.xterm-screen').getBoundingClientRect();
-    return { column: screen.width / 80, reach: [holder.scrollWidth >= screen.width, holder.scrollHeight >= screen.height] };
+    const room = holder.getBoundingClientRect();
+    const view = window.visualViewport;
+    const visible = {
+      left: Math.max(room.left, view.offsetLeft), top: Math.max(room.top, view.offsetTop),
+      right: Math.min(room.left + holder.clientWidth, view.offsetLeft + view.width),
+      bottom: Math.min(room.top + holder.clientHeight, view.offsetTop + view.height),
+    };
+    const area = window.veldor.windows.top();
+    const [column, row] = [screen.width / 80, screen.height / 25];
+    const box = {
+      left: screen.left + (area.left - 1) * column, top: screen.top + (area.top - 1) * row,
+      right: screen.left + area.right * column, bottom: screen.top + area.bottom * row,
+    };
+    const near = (a, b) => a >= b - 1;
+    const shows = near(box.left, visible.left) && near(box.top, visible.top) &&
+      (near(visible.right, box.right) || box.right - box.left > visible.right - visible.left) &&
+      (near(visible.bottom, box.bottom) || box.bottom - box.top > visible.bottom - visible.top);
+    return { column, kind: area.kind, shows, reach: [holder.scrollWidth >= screen.width, holder.scrollHeight >= screen.height] };
   });
 
-  test('on a phone the screen is drawn at 8 CSS px a column at least, upright, sideways, with the on-screen keyboard', async (t) => {
+  test('on a phone the working window is drawn at 8 CSS px a column at least, and shows', async (t) => {
     for (const [way, options, keyboardHeight] of [
       ['upright', phoneUpright, 0],
       ['sideways', phoneSideways, 0],
@@ -102,14 +121,22 @@ export function defineTouchTests({ open, expectSteps, toMenu, downs }) {
       ['sideways, the keyboard open', phoneSideways, 200],
     ]) {
       const { page } = await open(t, options);
-      if (keyboardHeight > 0) {
-        const { width, height } = options.viewport;
-        await page.setViewportSize({ width, height: height - keyboardHeight });
+      // The main menu, then the dialog of long division.
+      const steps = ['', tapped(toMenu.zakladniPocitani + downs(6) + '{Enter}')];
+      const { width, height } = options.viewport;
+      for (const [i, step] of steps.entries()) {
+        await expectSteps(page, [step]);
+        if (i === 0 && keyboardHeight > 0) await page.setViewportSize({ width, height: height - keyboardHeight });
+        await page.waitForFunction(() => document.querySelector('#screen .xterm-screen').getBoundingClientRect().width / 80 >= 8);
+        // The pan follows the frame after a resize.
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(resolve)))));
+        const state = await zoomState(page);
+        const what = `${way}, the ${state.kind}`;
+        assert.equal(state.kind, ['menu', 'dialog'][i], what);
+        assert.ok(state.column >= 8, `${what}: ${state.column} px a column`);
+        assert.ok(state.shows, `${what}: it shows`);
+        assert.deepEqual(state.reach, [true, true], `${what}: the whole screen within reach`);
       }
-      await page.waitForFunction(() => document.querySelector('#screen .xterm-screen').getBoundingClientRect().width / 80 >= 8);
-      const state = await zoomState(page);
-      assert.ok(state.column >= 8, `${way}: ${state.column} px a column`);
-      assert.deepEqual(state.reach, [true, true], `${way}: the whole screen within reach`);
     }
   });
 
