@@ -11,7 +11,7 @@ export const FINGER_KEY_BLOCKS = [
     { label: 'Tab', data: '\t' },
     { label: 'PgUp', data: '\x1b[5~' },
     { label: '⌫', name: 'Backspace', data: '\x7f' },
-    { label: 'ABC', name: 'Klávesnice ABC', opensKeyboard: true },
+    { label: 'ABC', name: 'Klávesnice ABC', title: 'Otevře klávesnici s písmeny', opensKeyboard: true },
     { label: '↑', name: 'Nahoru', data: '\x1b[A' },
     { label: 'PgDn', data: '\x1b[6~' },
     { label: 'Enter', data: '\r' },
@@ -48,6 +48,7 @@ export function createFingerKeys(term, holder, send, onFingers = () => {}) {
       button.type = 'button';
       button.textContent = key.label;
       if (key.name) button.setAttribute('aria-label', key.name);
+      if (key.title) button.title = key.title;
       if (key.label.length > 3) button.className = 'finger-word';
       button.addEventListener('click', () => {
         if (key.opensKeyboard) {

@@ -56,6 +56,10 @@ export function defineTouchTests({ open, expectSteps, toMenu, downs }) {
         toMenu.fyzikaOstatni + '{Enter}', '{PgDn}{PgDn}', '{PgUp}', '{Enter}'].map(tapped));
       assert.equal(await page.evaluate(() => window.veldorKeyEvents), 0, 'no key events');
       assert.equal(await page.evaluate(() => document.activeElement.tagName), 'TEXTAREA', 'the keys leave the focus with the screen');
+      // ABC gives the screen's text area the focus, which opens the on-screen keyboard.
+      await page.evaluate(() => document.activeElement.blur());
+      await page.getByRole('button', { name: 'Klávesnice ABC', exact: true }).tap();
+      assert.equal(await page.evaluate(() => document.activeElement.tagName), 'TEXTAREA', 'ABC opens the keyboard');
     });
   }
 
