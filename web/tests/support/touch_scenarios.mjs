@@ -126,7 +126,7 @@ export function defineTouchTests({ open, expectSteps, toMenu, downs }) {
     ]) {
       const { page } = await open(t, options);
       // The main menu, then the dialog of long division.
-      const steps = ['', tapped(toMenu.zakladniPocitani + downs(6) + '{Enter}')];
+      const steps = ['', toMenu.zakladniPocitani + downs(6) + '{Enter}'];
       const { width, height } = options.viewport;
       for (const [i, step] of steps.entries()) {
         await expectSteps(page, [step]);
