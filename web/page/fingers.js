@@ -55,15 +55,16 @@ export function createFingerKeys(term, holder, send, onFingers = () => {}) {
           // Focus again, in case the keyboard was put away while the text area kept the focus.
           term.textarea.blur();
           term.focus();
+        } else {
+          send(key.data);
         }
-        else send(key.data);
       });
       group.append(button);
     }
     holder.append(group);
   }
-  // Keeps the press from moving the focus to the key (which would put an open on-screen
-  // keyboard away) and from reaching the page's own tap handling.
+  // Keeps the press from moving the focus to the key, which would put an open on-screen
+  // keyboard away (the page's own tap handling leaves buttons alone).
   for (const type of ['pointerdown', 'mousedown']) {
     holder.addEventListener(type, (event) => {
       if (event.target.closest('button')) event.preventDefault();
