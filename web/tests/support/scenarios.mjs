@@ -10,6 +10,7 @@ import { terminalScreens } from './reference.mjs';
 import { expectScreen, expectText, readScreen } from './screen.mjs';
 import { typeScript } from './keys.mjs';
 import { defineOfflineScenarios } from './offline_scenarios.mjs';
+import { defineTouchTests } from './touch_scenarios.mjs';
 
 // From the main menu, MATEMATIKA selected, to a menu entry: each menu opened with Enter.
 const toMenu = {
@@ -89,6 +90,8 @@ export function definePageTests(targetName, target) {
       });
       return program;
     }
+
+    defineTouchTests({ open, expectSteps, toMenu, downs });
 
     test('the splash with the main menu, as in the terminal', async (t) => {
       const { page } = await open(t);

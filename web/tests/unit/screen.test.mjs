@@ -2,13 +2,14 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { fitScreen } from '../../page/screen.js';
+import { fitScreen, setLeastColumnWidth } from '../../page/screen.js';
 
 // A screen whose cells are 0.55 x 1.2 of the font size, rounded to whole pixels as the
 // renderer does, in a holder of the given size.
 function fakeScreen(room, fontSize = 16) {
   const cell = (size) => ({ width: 80 * Math.round(size * 0.55), height: 25 * Math.round(size * 1.2) });
   const term = {
+    cols: 80,
     options: { fontSize },
     element: { querySelector: () => ({ getBoundingClientRect: () => cell(term.options.fontSize) }) },
   };
@@ -40,4 +41,14 @@ test('a screen not yet drawn keeps its size', () => {
   const term = { options: { fontSize: 16 }, element: { querySelector: () => ({ getBoundingClientRect: () => ({ width: 0, height: 0 }) }) } };
   fitScreen(term, { getBoundingClientRect: () => ({ width: 1280, height: 800 }) });
   assert.equal(term.options.fontSize, 16);
+});
+
+test('with a least column width the screen is drawn larger than the holder, and fits again without', () => {
+  const { term, holder, box } = fakeScreen({ width: 390, height: 700 });
+  // Columns 8 px wide: the smallest quarter step at which round(size * 0.55) is 8.
+  setLeastColumnWidth(term, holder, 8);
+  assert.equal(term.options.fontSize, 13.75);
+  assert.equal(box().width, 640);
+  setLeastColumnWidth(term, holder, 0);
+  assert.ok(box().width <= 390, `fits again: ${box().width}`);
 });
