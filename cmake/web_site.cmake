@@ -57,7 +57,16 @@ foreach(file ${page_files} ${xterm_files})
     DEPENDS ${file})
   list(APPEND copied ${VELDOR_SITE_DIR}/${name})
 endforeach()
-add_custom_target(veldor_site ALL DEPENDS ${copied})
+# Last, the service worker that keeps the site for a start without the network, with the
+# list of the site's files and a version made of them (cmake/web_worker.cmake).
+set(VELDOR_SITE_WORKER ${VELDOR_SITE_DIR}/service-worker.js)
+add_custom_command(OUTPUT ${VELDOR_SITE_WORKER}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${VELDOR_SITE_DIR} -DTEMPLATE=${VELDOR_WEB_DIR}/service-worker.js
+          -DOUTPUT=${VELDOR_SITE_WORKER} -P ${CMAKE_SOURCE_DIR}/cmake/web_worker.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/web_worker.cmake ${VELDOR_WEB_DIR}/service-worker.js veldor ${copied}
+  COMMENT "Writing the site's service worker"
+  VERBATIM)
+add_custom_target(veldor_site ALL DEPENDS ${copied} ${VELDOR_SITE_WORKER})
 
 # The one file: a second link with the wasm inside the script, then every script,
 # stylesheet and the icon of the page put into the page itself.

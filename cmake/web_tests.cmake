@@ -10,7 +10,7 @@ add_test(NAME browser_e2e COMMAND ${VELDOR_NODE} --test --test-concurrency=1 ${V
 set_tests_properties(browser_e2e PROPERTIES
   LABELS e2e
   TIMEOUT 600
-  ENVIRONMENT "VELDOR_WEB_BUILD=${PROJECT_BINARY_DIR};VELDOR_REFERENCE=${VELDOR_NATIVE_BUILD}/veldor_reference")
+  ENVIRONMENT "VELDOR_WEB_BUILD=${PROJECT_BINARY_DIR};VELDOR_REFERENCE=${VELDOR_NATIVE_BUILD}/veldor_reference;VELDOR_CMAKE=${CMAKE_COMMAND}")
 # The page's own helpers under node, without a browser (web/tests/unit/, which the browser
 # suite's glob leaves out).
 file(GLOB VELDOR_PAGE_UNIT_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/tests/unit/*.test.mjs)

@@ -1,6 +1,6 @@
 // Makes the one self-contained page: every <script src>, <link rel="stylesheet"> and the
 // icon of the page put inside it, so that it opens from disk (file://) with no server and
-// no network.
+// no network; the web app's manifest and home-screen icon left out.
 //
 //   node web/inline.mjs PAGE OUT DIR...
 //
@@ -122,6 +122,8 @@ export function inlinePage(page, dirs) {
     const rel = (attribute(tag, 'rel') ?? '').toLowerCase().split(/\s+/);
     const href = attribute(tag, 'href');
     if (!isLocal(href)) return tag;
+    // A file has no web app to install: the manifest and its home-screen icon stay out.
+    if (rel.includes('manifest') || rel.includes('apple-touch-icon')) return '';
     if (rel.includes('stylesheet')) return `<style>${readFileSync(find(href), 'utf8')}</style>`;
     if (rel.includes('icon')) return tag.replace(href, dataUrl(href));
     return tag;

@@ -3,7 +3,9 @@
 //   node web/serve.mjs DIR [PORT]
 //
 // Serves DIR (a folder's index.html for the folder) at http://127.0.0.1:PORT/; PORT 0 or
-// none picks a free one. The first line on standard output is the address; SIGTERM or
+// none picks a free one. Every answer is no-cache: the browser asks again each time, and the
+// site's service worker (service-worker.js), which must never be taken from a cache, is new
+// as soon as the site is. The first line on standard output is the address; SIGTERM or
 // SIGINT stops it.
 import { createReadStream } from 'node:fs';
 import { stat } from 'node:fs/promises';
@@ -16,6 +18,7 @@ const kTypes = {
   '.mjs': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
   '.map': 'application/json',
   '.wasm': 'application/wasm', // what WebAssembly.instantiateStreaming requires
   '.svg': 'image/svg+xml',

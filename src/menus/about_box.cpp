@@ -42,7 +42,7 @@ void AboutBox() {
   SetTextBackground(4);
   SetTextColor(15);
   CursorOn();
-  OpenWindow(22, 6, 59, 17);
+  OpenWindow(22, 6, 59, 17, WindowKind::kScreen);
   for (std::string_view row : kAboutText) Write(row);
   CursorOff();
   ReadKey();

@@ -18,7 +18,7 @@ void FarewellScreen() {
   SetTextBackground(4);
   SetTextColor(15);
   CursorOn();
-  OpenWindow(13, 5, 67, 21);
+  OpenWindow(13, 5, 67, 21, WindowKind::kScreen);
   WriteTextLines(file, kFarewellLines, true);
   file.Close();
   CursorOff();

@@ -5,6 +5,7 @@
 #include "menus/program_screens.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
+#include "platform/screen_notes.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
@@ -74,6 +75,14 @@ void SplashScreen() {
   SetTextBackground(3);
   WriteAt(34, 1, kTitle);
   CursorOff();
+
+  // In words: the whole screen, the name without its letter spacing, the authors' box and
+  // the key line; the shading and the logo's strokes say nothing.
+  NoteOpen(WindowKind::kScreen, 1, 1, kScreenWidth, kScreenHeight);
+  std::string name(kTitle);
+  std::erase(name, ' ');
+  NoteSplash(name, kAuthorsBox[2], std::string(kAuthorsBox[5]) + std::string(kAuthorsBox[6]),
+             kKeyLine);
 }
 
 }  // namespace veldor

@@ -65,12 +65,12 @@ void ShowTextFile(const TextViewer& viewer) {
   SetTextBackground(2);
   SetTextColor(14);
   CursorOn();
-  OpenWindow(17, 2, 62, 2);
+  OpenWindow(17, 2, 62, 2, WindowKind::kViewer);
   CursorOff();
   SetTextBackground(4);
   SetTextColor(15);
   Write(kHeader);
-  OpenWindow(viewer.x1, viewer.y1, viewer.x2, viewer.y2);
+  OpenWindow(viewer.x1, viewer.y1, viewer.x2, viewer.y2, WindowKind::kViewer);
   CursorOff();
 
   const std::vector<Page> pages = PageTable(viewer);

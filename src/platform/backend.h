@@ -6,6 +6,8 @@
 
 namespace veldor {
 
+struct ScreenNote;
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -24,6 +26,9 @@ class Backend {
   virtual void ToneOn(int /*frequency*/) {}
   virtual void ToneOff() {}
   virtual void Sleep(int milliseconds) = 0;
+  // What the program shows, in words (platform/screen_notes.h); a host that cannot tell it
+  // on to anyone ignores it.
+  virtual void Note(const ScreenNote& /*note*/) {}
 };
 
 // The backend in use; until one is set, a silent one with no keys (every read fails).

@@ -2,6 +2,7 @@
 
 #include "platform/code_page.h"
 #include "platform/key_script.h"
+#include "platform/screen_notes.h"
 
 namespace veldor {
 
@@ -30,6 +31,10 @@ int ScriptedBackend::ReadKey() {
   const int key = keys_.front();
   keys_.pop_front();
   return key;
+}
+
+void ScriptedBackend::Note(const ScreenNote& note) {
+  if (keep_notes_) notes_.push_back(ScreenNoteJson(note));
 }
 
 }  // namespace veldor

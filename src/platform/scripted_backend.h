@@ -5,7 +5,9 @@
 
 #include <deque>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -30,8 +32,19 @@ class ScriptedBackend final : public Backend {
   void RingBell() override {}
   void Sleep(int) override {}
 
+  // From now on the screen notes are kept, each as its JSON text, for a test to read; the
+  // notes kept before are dropped.
+  void KeepNotes() {
+    keep_notes_ = true;
+    notes_.clear();
+  }
+  const std::vector<std::string>& Notes() const { return notes_; }
+  void Note(const ScreenNote& note) override;
+
  private:
   std::deque<int> keys_;
+  bool keep_notes_ = false;
+  std::vector<std::string> notes_;
 };
 
 }  // namespace veldor

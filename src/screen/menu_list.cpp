@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/screen_notes.h"
+
 #include "screen/window_stack.h"
 
 namespace veldor {
@@ -12,6 +14,12 @@ constexpr int kSelectedText = 0;        // black
 constexpr int kSelectedBackground = 4;  // on red
 
 }  // namespace
+
+void MenuList::NoteEntries() const {
+  std::vector<std::string> labels;
+  for (const MenuItem& item : items_) labels.push_back(item.label);
+  NoteMenu(labels, selected_);
+}
 
 void MenuList::Add(int colour, std::string_view label) {
   if (Count() >= kMaxEntries) return;  // no room: ignored
@@ -30,6 +38,8 @@ void MenuList::Show(int x, int y) {
   DrawFrame(x, y, x + width_ - 1, y + Count() - 1);
   for (MenuItem& item : items_) item.label.resize(width, ' ');
   Draw();
+  NoteOpen(WindowKind::kMenu, x - 1, y - 1, x + width_, y + Count());
+  NoteEntries();
 }
 
 void MenuList::Draw() {
@@ -55,17 +65,20 @@ void MenuList::Move(int direction) {
     selected_ = selected_ == Count() ? 1 : selected_ + 1;
   }
   Draw();
+  NoteEntries();
 }
 
 void MenuList::SelectFirst() {
   selected_ = 1;
   Draw();
+  NoteEntries();
 }
 
 void MenuList::Hide() {
   items_.clear();
   selected_ = 1;
   RestoreScreen(background_);
+  NoteClose();
 }
 
 }  // namespace veldor

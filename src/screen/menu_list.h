@@ -1,7 +1,8 @@
 // The one menu widget of the program: a framed column of labels with a highlighted entry,
 // drawn over the screen and removed again with the screen restored. Each menu owns one:
 // it fills it, shows it, moves it and hides it again, and a submenu's list is drawn over
-// its parent's and gives back the screen it was drawn over.
+// its parent's and gives back the screen it was drawn over. Showing, moving and hiding are
+// noted for the host (platform/screen_notes.h).
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,9 @@ class MenuList {
   const std::string& Label(int entry) const { return items_[static_cast<std::size_t>(entry) - 1].label; }
 
  private:
+  // The entries and the selected one, noted for the host.
+  void NoteEntries() const;
+
   std::vector<MenuItem> items_;
   int width_ = 0;
   int selected_ = 1;

@@ -13,7 +13,7 @@ KeyCode MessageBox(std::string_view text) {
   const std::uint8_t attr = TextAttr();
   SetTextColor(15);
   SetTextBackground(4);
-  OpenWindow(5, 20, 75, 21);
+  OpenWindow(5, 20, 75, 21, WindowKind::kMessage);
   const std::size_t pad = text.size() < 70 ? (70 - text.size()) / 2 : 0;
   Write(std::string(pad, ' '));
   WriteLn(text);

@@ -83,7 +83,7 @@ void DrawFrame(int x1, int y1, int x2, int y2) {
   DrawShadow(x1, y1, x2, y2);
 }
 
-void OpenWindow(int x1, int y1, int x2, int y2) {
+void OpenWindow(int x1, int y1, int x2, int y2, WindowKind kind) {
   SetTextWindow(1, 1, kScreenWidth, kScreenHeight);
   CursorOff();
   // No memory for it is the run-time error 203, as for every allocation (StopOnOutOfMemory).
@@ -93,6 +93,7 @@ void OpenWindow(int x1, int y1, int x2, int y2) {
   SetTextWindow(x1, y1, x2, y2);
   ClearWindow();
   CursorOn();
+  NoteOpen(kind, x1 - 1, y1 - 1, x2 + 1, y2 + 1);
 }
 
 void CloseWindow() {
@@ -100,6 +101,7 @@ void CloseWindow() {
   if (stack.empty()) return;
   RestoreScreen(stack.back().image);
   stack.pop_back();
+  NoteClose();
   if (stack.empty()) {
     SetTextWindow(1, 1, kScreenWidth, kScreenHeight);
   } else {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/screen_notes.h"
 
 namespace veldor {
 
@@ -35,9 +36,11 @@ void DrawShadow(int x1, int y1, int x2, int y2);
 void DrawFrame(int x1, int y1, int x2, int y2);
 
 // Pushes a window: saves the screen, frames the rectangle, makes it the text window,
-// clears it in the current background and shows the cursor.
-void OpenWindow(int x1, int y1, int x2, int y2);
-// Pops the newest window and restores the screen under it; nothing at depth 0.
+// clears it in the current background and shows the cursor. The window is noted as one of
+// its kind, its rectangle with the frame.
+void OpenWindow(int x1, int y1, int x2, int y2, WindowKind kind = WindowKind::kDialog);
+// Pops the newest window, restores the screen under it and notes it closed; nothing at
+// depth 0.
 void CloseWindow();
 // How many windows are open.
 int WindowDepth();

@@ -34,7 +34,7 @@ bool FontDriverCheck() {
   if (StartFontDriver() != StartResult::kFileNotFound) return true;
   SetTextColor(15);
   SetTextBackground(4);
-  OpenWindow(5, 13, 75, 13);
+  OpenWindow(5, 13, 75, 13, WindowKind::kMessage);
   CursorOff();
   GotoXY(WhereX() + 1, WhereY());
   Write(kDriverMissing);

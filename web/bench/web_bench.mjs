@@ -75,7 +75,7 @@ function watchFirstScreen(wanted) {
 async function timeFirstScreen(browser, url, first, rate) {
   const times = [];
   for (let run = 0; run < 5; ++run) {
-    const { page, context } = await openProgram(browser, url, {}, { wait: false, prepare: (p) => throttle(p, rate) });
+    const { page, context } = await openProgram(browser, url, {}, { wait: false, beforeNavigation: (p) => throttle(p, rate) });
     const handle = await page.waitForFunction(watchFirstScreen, first, { timeout: 30000, polling: 'raf' });
     times.push(await handle.jsonValue());
     await context.close();
@@ -113,7 +113,7 @@ async function timeKey(page, key) {
 }
 
 async function timeKeys(browser, url, rate) {
-  const { page, context } = await openProgram(browser, url, {}, { prepare: (p) => throttle(p, rate) });
+  const { page, context } = await openProgram(browser, url, {}, { beforeNavigation: (p) => throttle(p, rate) });
   const moves = [];
   for (let i = 0; i < 20; ++i) moves.push(await timeKey(page, i % 2 ? 'ArrowUp' : 'ArrowDown'));
   // FYZIKA › PŘEVODY JEDNOTEK › JEDNOTKY DÉLKY: the answer to a request, 20 times.

@@ -85,9 +85,10 @@ export function keyBarKey(term, cell) {
 }
 
 // Taps and clicks. A tap on a key-bar label sends its key and leaves the focus alone; a tap
-// or click anywhere else but on the controls gives the terminal the focus, which on a touch
-// device opens the on-screen keyboard (a second tap opens it again once it was put away).
-export function listenForTaps(term, holder, controls, send) {
+// or click anywhere else but on a button (a control, a key), the margins too, gives the
+// terminal the focus, which on a touch device opens the on-screen keyboard (a second tap
+// opens it again once it was put away).
+export function listenForTaps(term, holder, send) {
   const barTaps = new Set();
   holder.addEventListener('pointerdown', (event) => {
     if (!event.isPrimary || event.button > 0) return;
@@ -103,7 +104,7 @@ export function listenForTaps(term, holder, controls, send) {
   }, true);
   document.addEventListener('pointerup', (event) => {
     if (barTaps.delete(event.pointerId) || !event.isPrimary || event.button > 0) return;
-    if (controls.contains(event.target)) return;
+    if (event.target.closest?.('button')) return;
     if (event.pointerType !== 'mouse' && document.activeElement === term.textarea) {
       term.textarea.blur();
     }

@@ -1,24 +1,34 @@
 // The page: starts the program on the screen and gives it the host's hooks (the screen, the
 // keyboard, the speaker, the end), and wires up the controls below the screen. The entry
 // module of index.html.
+import { createFingerKeys } from './fingers.js';
 import { createInputQueue } from './input.js';
 import { preparePrintout, printScreen, saveScreenPicture } from './keep.js';
 import { chooseOnScreenKeyboard, keepProgramKeys, listenForTaps, typeTextWithoutKeys } from './keys.js';
 import { createVeldor } from './libraries.js';
+import { createWindowTracker, parseScreenNote } from './notes.js';
+import { siteWasReplaced } from './offline.js';
+import { reachButtonsFromScreen } from './reach.js';
 import { createScreen } from './screen.js';
 import { createSpeaker } from './speaker.js';
+import { noteProgramDrawn, sayProgramDidNotLoad, startOrSayWhy } from './startup.js';
+import { createZoom } from './zoom.js';
 
 function startPage() {
   const holder = document.getElementById('screen');
   const controls = document.getElementById('controls');
+  const fingers = document.getElementById('fingers');
   const restartButton = document.getElementById('restart');
   const printout = document.createElement('img');
   printout.id = 'printout';
   printout.alt = 'Obrazovka programu VELDOR';
   holder.append(printout);
 
+  // The program's windows, as its notes say them.
+  const windows = createWindowTracker();
   // The running program; a restarted one gets a new run, and whatever an earlier run still
-  // does no longer reaches the screen.
+  // does no longer reaches the screen. After the end any key starts it again, as the
+  // farewell asks.
   let run = null;
   // The program is fetched and compiled while the screen is made: it runs, and so first
   // uses the screen, only once this start of the page is over.
@@ -29,40 +39,56 @@ function startPage() {
   keepProgramKeys(term);
   chooseOnScreenKeyboard(term);
 
-  const send = (piece) => { if (run !== null) run.input.push(piece); };
+  const send = (piece) => {
+    if (veldor.exitCode !== null) restart();
+    else if (run !== null) run.input.push(piece);
+  };
   term.onData(send);
   typeTextWithoutKeys(term, send);
-  listenForTaps(term, holder, controls, send);
+  listenForTaps(term, holder, send);
+  const zoom = createZoom(term, holder, windows);
+  createFingerKeys(term, fingers, send, (shown) => zoom.zoomed(shown));
+  reachButtonsFromScreen(term, holder, [fingers, controls]);
 
-  const veldor = { term, exitCode: null, restart };
+  const veldor = { term, windows, exitCode: null, restart };
   window.veldor = veldor;
 
   function start() {
     const thisRun = { input: createInputQueue() };
     run = thisRun;
+    windows.reset();
     const current = () => run === thisRun;
     const hooks = {
-      write(text) { if (current()) term.write(text); },
+      write(text) { if (current()) { term.write(text); noteProgramDrawn(); } },
       nextInput() { return thisRun.input.next(); },
+      // A note takes its place among the writes, so that the windows it tells of are those
+      // on the screen.
+      note(text) {
+        if (current()) term.write('', () => { if (current()) windows.handle(parseScreenNote(text)); });
+      },
       toneOn(frequency) { if (current()) speaker.on(frequency); },
       toneOff() { if (current()) speaker.off(); },
       exited(code) {
         if (!current()) return;
         speaker.off();
         veldor.exitCode = code;
+        // The screen keeps the focus: any key, a tap on the screen or the button starts it
+        // again.
         restartButton.hidden = false;
-        // Enter or a tap starts it again; the keys have nothing else to do now.
-        restartButton.focus();
       },
     };
     createVeldor({
       veldorPage: hooks,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
-    }).catch((error) => console.error('VELDOR se nepodařilo spustit:', error));
+    }).catch(sayProgramDidNotLoad);
   }
 
   function restart() {
+    if (siteWasReplaced()) {
+      location.reload();
+      return;
+    }
     speaker.off();
     restartButton.hidden = true;
     veldor.exitCode = null;
@@ -84,6 +110,7 @@ function startPage() {
     });
   });
   restartButton.addEventListener('click', restart);
+  holder.addEventListener('click', () => { if (veldor.exitCode !== null) restart(); });
   // A print from the browser's own menu gets the screen as it stands too.
   window.addEventListener('beforeprint', () => {
     if (!printing) preparePrintout(term, printout).catch(() => {});
@@ -92,4 +119,4 @@ function startPage() {
   term.focus();
 }
 
-startPage();
+startOrSayWhy(startPage);

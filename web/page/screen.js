@@ -58,6 +58,7 @@ export const SCREEN_THEME = {
 // The font sizes the screen may take: below the smallest nothing is legible, and steps of a
 // quarter pixel let the screen fill the window closely.
 const SCREEN_FONT_MIN = 4;
+const SCREEN_FONT_MAX = 64;
 const SCREEN_FONT_STEP = 0.25;
 
 export function createScreen(holder) {
@@ -88,12 +89,13 @@ export function createScreen(holder) {
     // The program's own colours stay as they are; a right click shows the browser's menu.
     rightClickSelectsWord: false,
   });
+  if (predict) screenPredictions.set(term, predict);
   term.open(holder);
-  fitScreen(term, holder, predict);
+  fitScreen(term, holder);
   let pending = 0;
   const refit = () => {
     cancelAnimationFrame(pending);
-    pending = requestAnimationFrame(() => fitScreen(term, holder, predict));
+    pending = requestAnimationFrame(() => fitScreen(term, holder));
   };
   window.addEventListener('resize', refit);
   // A web font taking over from a fallback changes the cells' shape.
@@ -106,18 +108,59 @@ export function screenBox(term) {
   return term.element.querySelector('.xterm-screen').getBoundingClientRect();
 }
 
+// The least width of a column each screen is drawn at, in CSS px (none: the whole screen
+// fits its holder). A phone's window is too narrow for a legible screen: it is drawn larger
+// than its holder, which then pans.
+const leastColumnWidths = new WeakMap();
+
+export function setLeastColumnWidth(term, holder, width) {
+  if (width > 0) leastColumnWidths.set(term, width);
+  else leastColumnWidths.delete(term);
+  fitScreen(term, holder);
+}
+
+// Each screen's box at a font size worked out without the terminal (cellsize.js), where the
+// browser allows it.
+const screenPredictions = new WeakMap();
+
 // Chooses the largest font size whose 80 x 25 cells fit the holder. The cell's shape is the
 // font's, so one size measured gives the scale, and a step or two down corrects the rounding
-// the renderer applies to cell sizes. predict(size), where the browser allows it, gives the
-// screen's box at a size without the terminal, so that the terminal takes one size only.
-export function fitScreen(term, holder, predict = null) {
+// the renderer applies to cell sizes. Where that makes the columns narrower than the least
+// width, the smallest size whose columns are that wide. predict(size), the screen's box at a
+// size, lets the terminal take the size found at once rather than each size tried.
+export function fitScreen(term, holder, predict = screenPredictions.get(term)) {
   const room = holder.getBoundingClientRect();
   if (room.width <= 0 || room.height <= 0) return;
   const measured = screenBox(term);
   if (measured.width <= 0 || measured.height <= 0) return;
-  let size = firstFontSizeToTry(room, term.options.fontSize, measured, predict);
-  for (;;) {
+  const least = leastColumnWidths.get(term) ?? 0;
+  const fitScale = Math.min(room.width / measured.width, room.height / measured.height);
+  const leastScale = (least * term.cols) / measured.width;
+  const grow = leastScale > fitScale;
+  const scale = grow ? leastScale : fitScale;
+  let size = Math.floor(term.options.fontSize * scale / SCREEN_FONT_STEP) * SCREEN_FONT_STEP;
+  size = Math.max(size, SCREEN_FONT_MIN);
+  const take = (next) => {
+    size = next;
     if (term.options.fontSize !== size) term.options.fontSize = size;
+  };
+  if (grow) {
+    // Down while the columns are wide enough, then up to the first size at which they are.
+    const wide = () => screenBox(term).width / term.cols >= least;
+    if (predict) {
+      const predictedWide = (fontSize) => predict(fontSize).width / term.cols >= least;
+      while (predictedWide(size) && size > SCREEN_FONT_MIN) size -= SCREEN_FONT_STEP;
+      while (!predictedWide(size) && size < SCREEN_FONT_MAX) size += SCREEN_FONT_STEP;
+    }
+    take(size);
+    if (predict && wide()) return;
+    while (wide() && size > SCREEN_FONT_MIN) take(size - SCREEN_FONT_STEP);
+    while (!wide() && size < SCREEN_FONT_MAX) take(size + SCREEN_FONT_STEP);
+    return;
+  }
+  if (predict) size = largestFittingSize(predict, room, size + 1, SCREEN_FONT_MIN, SCREEN_FONT_STEP);
+  for (;;) {
+    take(size);
     const box = screenBox(term);
     const fits = box.width <= room.width && box.height <= room.height;
     if (fits || size <= SCREEN_FONT_MIN) return;

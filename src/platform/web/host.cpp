@@ -11,6 +11,7 @@
 #include "platform/host_session.h"
 #include "platform/key_decoder.h"
 #include "platform/key_queue.h"
+#include "platform/screen_notes.h"
 #include "platform/web/keys.h"
 #include "platform/web/page.h"
 #include "platform/web/presenter.h"
@@ -47,6 +48,8 @@ class WebBackend final : public Backend {
   bool PlaysTones() const override { return true; }
   void ToneOn(int frequency) override { PageToneOn(frequency); }
   void ToneOff() override { PageToneOff(); }
+
+  void Note(const ScreenNote& note) override { PageNote(ScreenNoteJson(note)); }
 
   void Sleep(int milliseconds) override {
     Present();

@@ -19,6 +19,10 @@ EM_ASYNC_JS(char*, JsNextInput, (), {
 EM_JS(void, JsToneOn, (int frequency), { Module.veldorPage.toneOn(frequency); });
 EM_JS(void, JsToneOff, (), { Module.veldorPage.toneOff(); });
 EM_JS(void, JsExited, (int code), { Module.veldorPage.exited(code); });
+// A page without the hook (an older one) does without the notes.
+EM_JS(void, JsNote, (const char* json, int length), {
+  if (Module.veldorPage.note) Module.veldorPage.note(UTF8ToString(json, length));
+});
 EM_ASYNC_JS(void, JsWaitForever, (), { await new Promise(() => {}); });
 
 }  // namespace
@@ -35,6 +39,7 @@ std::string PageNextInput() {
 void PageToneOn(int frequency) { JsToneOn(frequency); }
 void PageToneOff() { JsToneOff(); }
 void PageExited(int code) { JsExited(code); }
+void PageNote(std::string_view json) { JsNote(json.data(), static_cast<int>(json.size())); }
 
 void PageWaitForever() {
   JsWaitForever();

@@ -27,19 +27,22 @@ export function launchChromium() {
 const pageHelpers = `window.veldorTest = { readScreen: ${readScreenInPage}, screensMatch: ${screensMatch} };`;
 
 // Opens the URL in a fresh context and waits for the program's first complete screen (the
-// main menu on the splash), unless told not to wait at all. Resolves to { page, context,
+// main menu on the splash), unless told not to wait at all; prepare(context), if given, sets
+// up the context (its routes, its scripts) before the page opens, and beforeNavigation(page)
+// the page before it navigates (a benchmark's CPU throttle). Resolves to { page, context,
 // problems }: problems lists each page error and console error, to be empty at the end of a
-// test. prepare(page), when given, runs before the navigation (a benchmark's CPU throttle).
-export async function openProgram(browser, url, contextOptions = {}, { wait = true, prepare } = {}) {
+// test.
+export async function openProgram(browser, url, contextOptions = {}, { wait = true, prepare, beforeNavigation } = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, acceptDownloads: true, ...contextOptions });
   await context.addInitScript({ content: pageHelpers });
+  if (prepare) await prepare(context);
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
   });
-  await prepare?.(page);
+  if (beforeNavigation) await beforeNavigation(page);
   await page.goto(url, { waitUntil: wait ? 'load' : 'commit' });
   if (wait) await waitForFirstScreen(page);
   return { page, context, problems };

@@ -9,6 +9,8 @@ import { launchChromium, openProgram } from './browser.mjs';
 import { terminalScreens } from './reference.mjs';
 import { expectScreen, expectText, readScreen } from './screen.mjs';
 import { typeScript } from './keys.mjs';
+import { defineOfflineScenarios } from './offline_scenarios.mjs';
+import { defineTouchTests } from './touch_scenarios.mjs';
 
 // From the main menu, MATEMATIKA selected, to a menu entry: each menu opened with Enter.
 const toMenu = {
@@ -80,14 +82,16 @@ export function definePageTests(targetName, target) {
     });
 
     // A fresh program on a fresh page; at the end of the test no page or console error.
-    async function open(t, contextOptions) {
-      const program = await openProgram(browser, url, contextOptions);
+    async function open(t, contextOptions, openOptions) {
+      const program = await openProgram(browser, url, contextOptions, openOptions);
       t.after(async () => {
         await program.context.close();
         assert.deepEqual(program.problems, [], 'page or console errors');
       });
       return program;
     }
+
+    defineTouchTests({ open, expectSteps, toMenu, downs });
 
     test('the splash with the main menu, as in the terminal', async (t) => {
       const { page } = await open(t);
@@ -267,5 +271,7 @@ export function definePageTests(targetName, target) {
       }, { data: png.toString('base64'), cells, width, height });
       assert.deepEqual(pixels, cells.map((cell) => cell.rgb));
     });
+
+    defineOfflineScenarios({ open });
   });
 }

@@ -71,10 +71,11 @@ describe('the single file', () => {
     for (const name of modules) assert.equal(joined.split('\n').filter((line) => line === `// ${name}`).length, 1, name);
   });
 
-  test('the page with its scripts, stylesheet and icon inside it', () => {
+  test('the page with its scripts, stylesheet and icon inside it, without the web app', () => {
     const program = folderWith({ 'lib.js': 'var lib = "from the first folder";\n' });
     const site = folderWith({
-      'index.html': '<link rel="icon" href="icon.svg">\n<link rel="stylesheet" href="page.css">\n' +
+      'index.html': '<link rel="icon" href="icon.svg">\n<link rel="manifest" href="app.webmanifest">\n<link rel="apple-touch-icon" href="app.png">\n' +
+        '<link rel="stylesheet" href="page.css">\n' +
         '<script src="lib.js"></script>\n<script type="module" src="main.js"></script>\n<script src="https://example.org/x.js"></script>\n',
       'lib.js': 'var lib = "from the site";\n',
       'page.css': 'body { margin: 0; }\n',
@@ -88,5 +89,6 @@ describe('the single file', () => {
     assert.match(html, /<style>body \{ margin: 0; \}\n<\/style>/);
     assert.match(html, /<link rel="icon" href="data:image\/svg\+xml;base64,[A-Za-z0-9+/=]+">/);
     assert.match(html, /<script src="https:\/\/example\.org\/x\.js"><\/script>/, 'what is not local stays as it is');
+    assert.doesNotMatch(html, /manifest|apple-touch-icon/, 'a file is not installed: no manifest, no home-screen icon');
   });
 });

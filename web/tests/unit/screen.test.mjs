@@ -2,13 +2,14 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { fitScreen } from '../../page/screen.js';
+import { fitScreen, setLeastColumnWidth } from '../../page/screen.js';
 
 // A screen whose cells are 0.55 x 1.2 of the font size, rounded to whole pixels as the
 // renderer does, in a holder of the given size.
 function fakeScreen(room, fontSize = 16) {
   const cell = (size) => ({ width: 80 * Math.round(size * 0.55), height: 25 * Math.round(size * 1.2) });
   const term = {
+    cols: 80,
     options: { fontSize },
     element: { querySelector: () => ({ getBoundingClientRect: () => cell(term.options.fontSize) }) },
   };
@@ -42,16 +43,22 @@ test('a screen not yet drawn keeps its size', () => {
   assert.equal(term.options.fontSize, 16);
 });
 
-test('with the screen predicted, the terminal takes the largest size that fits at once', () => {
-  for (const { room, size } of [
+test('with the screen predicted, the terminal takes the size it needs at once', () => {
+  for (const { room, least, size } of [
     // The largest that fits, a quarter above the scaled size the terminal alone would find.
     { room: { width: 1280, height: 800 }, size: 27 },
     // Scaled, the cells round too wide; the prediction skips the size that does not fit.
     { room: { width: 790, height: 1000 }, size: 17.25 },
     // Nothing fits: the smallest.
     { room: { width: 100, height: 50 }, size: 4 },
+    // Columns at least 8 px wide: the smallest size that draws them so, larger than the room.
+    { room: { width: 390, height: 700 }, least: 8, size: 13.75 },
   ]) {
     const { term, holder, box, cell } = fakeScreen(room);
+    if (least) {
+      setLeastColumnWidth(term, holder, least);
+      term.options.fontSize = 16;
+    }
     const sizes = [];
     const options = term.options;
     term.options = {
@@ -60,6 +67,16 @@ test('with the screen predicted, the terminal takes the largest size that fits a
     };
     fitScreen(term, holder, cell);
     assert.deepEqual(sizes, [size], `${room.width} x ${room.height}`);
-    if (size > 4) assert.ok(box().width <= room.width && box().height <= room.height, `fits ${room.width} x ${room.height}`);
+    if (size > 4 && !least) assert.ok(box().width <= room.width && box().height <= room.height, `fits ${room.width} x ${room.height}`);
   }
+});
+
+test('with a least column width the screen is drawn larger than the holder, and fits again without', () => {
+  const { term, holder, box } = fakeScreen({ width: 390, height: 700 });
+  // Columns 8 px wide: the smallest quarter step at which round(size * 0.55) is 8.
+  setLeastColumnWidth(term, holder, 8);
+  assert.equal(term.options.fontSize, 13.75);
+  assert.equal(box().width, 640);
+  setLeastColumnWidth(term, holder, 0);
+  assert.ok(box().width <= 390, `fits again: ${box().width}`);
 });

@@ -1,0 +1,136 @@
+#include "platform/screen_notes.h"
+
+#include <cstdio>
+
+#include "platform/backend.h"
+#include "platform/code_page.h"
+
+namespace veldor {
+namespace {
+
+std::string_view KindName(WindowKind kind) {
+  switch (kind) {
+    case WindowKind::kMenu: return "menu";
+    case WindowKind::kDialog: return "dialog";
+    case WindowKind::kMessage: return "message";
+    case WindowKind::kViewer: return "viewer";
+    case WindowKind::kScreen: return "screen";
+  }
+  return "dialog";
+}
+
+// A JSON string of code-page bytes: UTF-8, with the quote, the backslash and control
+// characters escaped.
+void AppendString(std::string& out, std::string_view bytes) {
+  out += '"';
+  for (char c : CodePageToUtf8(bytes)) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", u);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void AppendField(std::string& out, std::string_view name, std::string_view bytes) {
+  out += '"';
+  out += name;
+  out += "\":";
+  AppendString(out, bytes);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The text as words: no blanks at either end, one blank between words.
+std::string Words(std::string_view text) {
+  std::string out;
+  for (char c : TrimBlanks(text)) {
+    if (c != ' ' || out.back() != ' ') out += c;
+  }
+  return out;
+}
+
+void Send(const ScreenNote& note) { CurrentBackend().Note(note); }
+
+}  // namespace
+
+std::string ScreenNoteJson(const ScreenNote& note) {
+  std::string out = "{";
+  switch (note.type) {
+    case ScreenNote::Type::kOpen:
+      out += "\"open\":\"";
+      out += KindName(note.kind);
+      out += "\",\"left\":" + std::to_string(note.left) + ",\"top\":" + std::to_string(note.top) +
+             ",\"right\":" + std::to_string(note.right) + ",\"bottom\":" + std::to_string(note.bottom);
+      break;
+    case ScreenNote::Type::kClose:
+      out += "\"close\":true";
+      break;
+    case ScreenNote::Type::kMenu:
+      out += "\"menu\":[";
+      for (std::size_t k = 0; k < note.entries.size(); ++k) {
+        if (k > 0) out += ',';
+        AppendString(out, note.entries[k]);
+      }
+      out += "],\"selected\":" + std::to_string(note.selected);
+      break;
+    case ScreenNote::Type::kSplash:
+      out += "\"splash\":{";
+      AppendField(out, "title", note.title);
+      out += ',';
+      AppendField(out, "authors", note.authors);
+      out += ',';
+      AppendField(out, "text", note.text);
+      out += ',';
+      AppendField(out, "keys", note.keys);
+      out += '}';
+      break;
+  }
+  out += '}';
+  return out;
+}
+
+void NoteOpen(WindowKind kind, int left, int top, int right, int bottom) {
+  ScreenNote note;
+  note.type = ScreenNote::Type::kOpen;
+  note.kind = kind;
+  note.left = left;
+  note.top = top;
+  note.right = right;
+  note.bottom = bottom;
+  Send(note);
+}
+
+void NoteClose() { Send(ScreenNote{}); }
+
+void NoteMenu(const std::vector<std::string>& entries, int selected) {
+  ScreenNote note;
+  note.type = ScreenNote::Type::kMenu;
+  for (const std::string& entry : entries) note.entries.emplace_back(TrimBlanks(entry));
+  note.selected = selected;
+  Send(note);
+}
+
+void NoteSplash(std::string_view title, std::string_view authors, std::string_view text,
+                std::string_view keys) {
+  ScreenNote note;
+  note.type = ScreenNote::Type::kSplash;
+  note.title = Words(title);
+  note.authors = Words(authors);
+  note.text = Words(text);
+  note.keys = Words(keys);
+  Send(note);
+}
+
+}  // namespace veldor

@@ -1,0 +1,59 @@
+// The program's windows as the program tells them (its screen notes, one JSON text each):
+// which windows are open, oldest first, with their kind and their rectangle in screen cells
+// (1-based, inclusive, the frame included), and for a menu its entries and selected one.
+
+// A note's text as an object, or null for one that is not JSON (an older or newer program
+// may say things this page does not know).
+export function parseScreenNote(text) {
+  try {
+    const note = JSON.parse(text);
+    return note !== null && typeof note === 'object' ? note : null;
+  } catch {
+    return null;
+  }
+}
+
+// The window stack. handle(note) takes a note (an object); top() is the newest window
+// ({ kind, left, top, right, bottom }, with menu: { entries, selected } once a menu has
+// said them), or null; windows() all of them, oldest first; onChange(listener) calls the
+// listener with each note taken and the stack after it, and gives back a function that
+// stops it; reset() empties the stack, as a new run of the program starts.
+// A window object stays the same object while it is open, so that it can be a key.
+export function createWindowTracker() {
+  const stack = [];
+  const listeners = new Set();
+  const tracker = {
+    handle(note) {
+      if (note === null || typeof note !== 'object') return;
+      if (typeof note.open === 'string') {
+        const { left, top, right, bottom } = note;
+        stack.push({ kind: note.open, left, top, right, bottom });
+      } else if (note.close === true) {
+        stack.pop();
+      } else if (Array.isArray(note.menu)) {
+        const window = tracker.top();
+        if (window !== null && window.kind === 'menu') {
+          window.menu = { entries: note.menu.map(String), selected: note.selected };
+        }
+      } else if (note.splash && typeof note.splash === 'object') {
+        const window = tracker.top();
+        if (window !== null) window.splash = note.splash;
+      }
+      for (const listener of listeners) listener(note, tracker);
+    },
+    top() {
+      return stack.length > 0 ? stack[stack.length - 1] : null;
+    },
+    windows() {
+      return stack.slice();
+    },
+    onChange(listener) {
+      listeners.add(listener);
+      return () => listeners.delete(listener);
+    },
+    reset() {
+      stack.length = 0;
+    },
+  };
+  return tracker;
+}

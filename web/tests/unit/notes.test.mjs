@@ -1,0 +1,50 @@
+// The window stack the page keeps from the program's screen notes.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { createWindowTracker, parseScreenNote } from '../../page/notes.js';
+
+const mainMenu = { open: 'menu', left: 8, top: 5, right: 21, bottom: 10 };
+const division = { open: 'dialog', left: 19, top: 8, right: 61, bottom: 18 };
+const box = ({ open, left, top, right, bottom }) => ({ kind: open, left, top, right, bottom });
+
+test('the newest window is on top; a close uncovers the one under it', () => {
+  const tracker = createWindowTracker();
+  const changes = [];
+  tracker.onChange((note, t) => changes.push([note, t.top()?.kind ?? null]));
+  assert.equal(tracker.top(), null);
+  const steps = [
+    [mainMenu, box(mainMenu)],
+    [{ menu: ['MATEMATIKA', 'FYZIKA'], selected: 2 }, { ...box(mainMenu), menu: { entries: ['MATEMATIKA', 'FYZIKA'], selected: 2 } }],
+    [division, box(division)],
+    [{ menu: ['X'], selected: 1 }, box(division)], // a menu note only ever names a menu
+    [{ close: true }, { ...box(mainMenu), menu: { entries: ['MATEMATIKA', 'FYZIKA'], selected: 2 } }],
+    [{ close: true }, null],
+    [{ close: true }, null], // nothing left to close
+  ];
+  for (const [note, top] of steps) {
+    tracker.handle(note);
+    assert.deepEqual(tracker.top(), top, JSON.stringify(note));
+  }
+  assert.deepEqual(changes.map(([, kind]) => kind), ['menu', 'menu', 'dialog', 'dialog', 'menu', null, null]);
+});
+
+test('a window stays the same object while it is open, and reset empties the stack', () => {
+  const tracker = createWindowTracker();
+  tracker.handle(mainMenu);
+  const menu = tracker.top();
+  tracker.handle(division);
+  tracker.handle({ close: true });
+  assert.equal(tracker.top(), menu);
+  assert.deepEqual(tracker.windows(), [menu]);
+  tracker.reset();
+  assert.equal(tracker.top(), null);
+});
+
+test('a note that is not JSON, or not an object, changes nothing', () => {
+  const tracker = createWindowTracker();
+  for (const text of ['', '{"open":', 'null', '42', '"menu"']) tracker.handle(parseScreenNote(text));
+  tracker.handle(parseScreenNote('{"future":"note"}'));
+  assert.equal(tracker.top(), null);
+  assert.deepEqual(parseScreenNote(JSON.stringify(division)), division);
+});
