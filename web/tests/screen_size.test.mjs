@@ -3,53 +3,52 @@
 // so the two must agree, on every pixel ratio. The page's modules are imported from the
 // served site.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { launchChromium, openProgram } from './support/browser.mjs';
 import { startServer } from './support/site.mjs';
 
-let browser;
-let server;
-before(async () => {
-  browser = await launchChromium();
-  server = await startServer();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+// In the page: the chosen size against the room, and the drawn screen against the
+// predicted one at a few sizes.
+async function compareSizes() {
+  const { createCellMeasure, predictScreenBox } = await import('./cellsize.js');
+  const term = window.veldor.term;
+  const measure = createCellMeasure(term.options.fontFamily);
+  const predict = (size) => predictScreenBox(measure(size), term.cols, term.rows, window.devicePixelRatio);
+  const drawn = () => {
+    const box = term.element.querySelector('.xterm-screen').getBoundingClientRect();
+    return { width: box.width, height: box.height };
+  };
+  const room = document.getElementById('screen').getBoundingClientRect();
+  const chosen = term.options.fontSize;
+  const fits = (box) => box.width <= room.width && box.height <= room.height;
+  const result = { fitsChosen: fits(drawn()), fitsNext: fits(predict(chosen + 0.25)), sizes: [] };
+  for (const size of [6.5, 11.75, 16, 23.25, 31]) {
+    term.options.fontSize = size;
+    result.sizes.push({ size, drawn: drawn(), predicted: predict(size) });
+  }
+  return result;
+}
 
 test('the predicted screen is the drawn one, and the largest that fits', async () => {
-  for (const viewport of [
-    { width: 1280, height: 800, deviceScaleFactor: 1 },
-    { width: 390, height: 844, deviceScaleFactor: 3 },
-    { width: 1000, height: 700, deviceScaleFactor: 1.5 },
-  ]) {
-    const { width, height, deviceScaleFactor } = viewport;
-    const { page, context, problems } = await openProgram(browser, server.url, { viewport: { width, height }, deviceScaleFactor });
-    const what = `${width} x ${height} at ${deviceScaleFactor}`;
-    const result = await page.evaluate(async () => {
-      const { createCellMeasure, predictScreenBox } = await import('./cellsize.js');
-      const term = window.veldor.term;
-      const measure = createCellMeasure(term.options.fontFamily);
-      const predict = (size) => predictScreenBox(measure(size), term.cols, term.rows, window.devicePixelRatio);
-      const drawn = () => {
-        const box = term.element.querySelector('.xterm-screen').getBoundingClientRect();
-        return { width: box.width, height: box.height };
-      };
-      const room = document.getElementById('screen').getBoundingClientRect();
-      const chosen = term.options.fontSize;
-      const fits = (box) => box.width <= room.width && box.height <= room.height;
-      const result = { fitsChosen: fits(drawn()), fitsNext: fits(predict(chosen + 0.25)), sizes: [] };
-      for (const size of [6.5, 11.75, 16, 23.25, 31]) {
-        term.options.fontSize = size;
-        result.sizes.push({ size, drawn: drawn(), predicted: predict(size) });
-      }
-      return result;
-    });
-    assert.ok(result.fitsChosen && !result.fitsNext, `${what}: the largest size that fits`);
-    for (const { size, drawn, predicted } of result.sizes) assert.deepEqual(predicted, drawn, `${what}, font size ${size}`);
-    await context.close();
-    assert.deepEqual(problems, [], 'page or console errors');
+  const browser = await launchChromium();
+  const server = await startServer();
+  try {
+    for (const { width, height, deviceScaleFactor } of [
+      { width: 1280, height: 800, deviceScaleFactor: 1 },
+      { width: 820, height: 1180, deviceScaleFactor: 3 },
+      { width: 1000, height: 700, deviceScaleFactor: 1.5 },
+    ]) {
+      const what = `${width} x ${height} at ${deviceScaleFactor}`;
+      const { page, context, problems } = await openProgram(browser, server.url, { viewport: { width, height }, deviceScaleFactor });
+      const result = await page.evaluate(compareSizes);
+      await context.close();
+      assert.ok(result.fitsChosen && !result.fitsNext, `${what}: the largest size that fits`);
+      for (const { size, drawn, predicted } of result.sizes) assert.deepEqual(predicted, drawn, `${what}, font size ${size}`);
+      assert.deepEqual(problems, [], `${what}: page or console errors`);
+    }
+  } finally {
+    await browser.close();
+    await server.stop();
   }
 });
