@@ -136,10 +136,18 @@ export function fitScreen(term, holder, predict = screenPredictions.get(term)) {
   const least = leastColumnWidths.get(term) ?? 0;
   const fitScale = Math.min(room.width / measured.width, room.height / measured.height);
   const leastScale = (least * term.cols) / measured.width;
-  const grow = leastScale > fitScale;
-  const scale = grow ? leastScale : fitScale;
-  let size = Math.floor(term.options.fontSize * scale / SCREEN_FONT_STEP) * SCREEN_FONT_STEP;
+  let grow = leastScale > fitScale;
+  let size = Math.floor(term.options.fontSize * (grow ? leastScale : fitScale) / SCREEN_FONT_STEP) * SCREEN_FONT_STEP;
   size = Math.max(size, SCREEN_FONT_MIN);
+  if (predict) {
+    // The largest size that fits; where its columns are too narrow, the smallest whose
+    // columns are wide enough.
+    const predictedWide = (fontSize) => predict(fontSize).width / term.cols >= least;
+    const scaled = Math.floor(term.options.fontSize * fitScale / SCREEN_FONT_STEP) * SCREEN_FONT_STEP;
+    size = largestFittingSize(predict, room, scaled + 1, SCREEN_FONT_MIN, SCREEN_FONT_STEP);
+    grow = !predictedWide(size);
+    while (!predictedWide(size) && size < SCREEN_FONT_MAX) size += SCREEN_FONT_STEP;
+  }
   const take = (next) => {
     size = next;
     if (term.options.fontSize !== size) term.options.fontSize = size;
@@ -147,18 +155,12 @@ export function fitScreen(term, holder, predict = screenPredictions.get(term)) {
   if (grow) {
     // Down while the columns are wide enough, then up to the first size at which they are.
     const wide = () => screenBox(term).width / term.cols >= least;
-    if (predict) {
-      const predictedWide = (fontSize) => predict(fontSize).width / term.cols >= least;
-      while (predictedWide(size) && size > SCREEN_FONT_MIN) size -= SCREEN_FONT_STEP;
-      while (!predictedWide(size) && size < SCREEN_FONT_MAX) size += SCREEN_FONT_STEP;
-    }
     take(size);
     if (predict && wide()) return;
     while (wide() && size > SCREEN_FONT_MIN) take(size - SCREEN_FONT_STEP);
     while (!wide() && size < SCREEN_FONT_MAX) take(size + SCREEN_FONT_STEP);
     return;
   }
-  if (predict) size = largestFittingSize(predict, room, size + 1, SCREEN_FONT_MIN, SCREEN_FONT_STEP);
   for (;;) {
     take(size);
     const box = screenBox(term);

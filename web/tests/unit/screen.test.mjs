@@ -53,6 +53,8 @@ test('with the screen predicted, the terminal takes the size it needs at once', 
     { room: { width: 100, height: 50 }, size: 4 },
     // Columns at least 8 px wide: the smallest size that draws them so, larger than the room.
     { room: { width: 390, height: 700 }, least: 8, size: 13.75 },
+    // The size that fits has columns a little too narrow, though scaled from 16 it seems not to.
+    { room: { width: 646, height: 1000 }, least: 8.05, size: 15.5 },
   ]) {
     const { term, holder, box, cell } = fakeScreen(room);
     if (least) {
