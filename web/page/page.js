@@ -1,6 +1,7 @@
 // The page: starts the program on the screen and gives it the host's hooks (the screen, the
 // keyboard, the speaker, the end), and wires up the controls below the screen. The entry
 // module of index.html.
+import { createAnnouncer, quietTerminalReader } from './announce.js';
 import { createInputQueue } from './input.js';
 import { preparePrintout, printScreen, saveScreenPicture } from './keep.js';
 import { chooseOnScreenKeyboard, keepProgramKeys, listenForTaps, typeTextWithoutKeys } from './keys.js';
@@ -22,8 +23,10 @@ function startPage() {
   const speaker = createSpeaker();
   keepProgramKeys(term);
   chooseOnScreenKeyboard(term);
-  // The program's windows, as its notes say them.
+  quietTerminalReader(term);
+  // The program's windows, as its notes say them, and what a screen reader hears of them.
   const windows = createWindowTracker();
+  const announcer = createAnnouncer(term, windows, holder);
 
   // The running program; a restarted one gets a new run, and whatever an earlier run still
   // does no longer reaches the screen.
@@ -40,10 +43,14 @@ function startPage() {
     const thisRun = { input: createInputQueue() };
     run = thisRun;
     windows.reset();
+    announcer.reset();
     const current = () => run === thisRun;
     const hooks = {
       write(text) { if (current()) term.write(text); },
-      nextInput() { return thisRun.input.next(); },
+      nextInput() {
+        if (current()) announcer.programWaits();
+        return thisRun.input.next();
+      },
       // A note takes its place among the writes, so that the windows it tells of are those
       // on the screen.
       note(text) {

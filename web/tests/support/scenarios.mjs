@@ -9,6 +9,7 @@ import { launchChromium, openProgram } from './browser.mjs';
 import { terminalScreens } from './reference.mjs';
 import { expectScreen, expectText, readScreen } from './screen.mjs';
 import { typeScript } from './keys.mjs';
+import { defineNotesTests } from './notes_scenarios.mjs';
 
 // From the main menu, MATEMATIKA selected, to a menu entry: each menu opened with Enter.
 const toMenu = {
@@ -88,6 +89,8 @@ export function definePageTests(targetName, target) {
       });
       return program;
     }
+
+    defineNotesTests({ open, toMenu, downs });
 
     test('the splash with the main menu, as in the terminal', async (t) => {
       const { page } = await open(t);
