@@ -6,8 +6,9 @@
 // whole, read from the terminal's buffer once the terminal has drawn them.
 import { rowText } from './keys.js';
 
-// The shades of the splash's background and of bars: never read out.
-const SHADES = /[░▒▓]/g;
+// Box lines, blocks and shades (the splash's background, rules between paragraphs, a
+// fraction's bar): drawing, not text, and never read out.
+const DRAWING = /[\u2500-\u259F]/g;
 
 // The accessible name of the terminal's text area, which takes the keys.
 export const KEYBOARD_LABEL = 'Klávesnice programu VELDOR';
@@ -28,9 +29,9 @@ export function splashPhrases(splash) {
   return phrases.map(spokenText).filter((phrase) => phrase !== '');
 }
 
-// A text as it is read: no shades, no blanks at either end.
+// A text as it is read: no drawing characters, no blanks at either end.
 export function spokenText(text) {
-  return text.replace(SHADES, ' ').trim();
+  return text.replace(DRAWING, ' ').trim();
 }
 
 // The rows inside a window's frame (its text), each cut to the window's columns and

@@ -84,13 +84,13 @@ test('a dialog says its question, not the answer typed, then the working row by 
   assert.deepEqual(speech.say(), [], 'nothing new at the next wait');
 });
 
-test('a message box or a viewer says all its text once anything changed', () => {
+test('a message box or a viewer says all its text once anything changed, not its drawing', () => {
   const { tracker, speech, show } = speechOver();
-  tracker.handle({ open: 'viewer', left: 1, top: 1, right: 20, bottom: 5 });
+  tracker.handle({ open: 'viewer', left: 1, top: 1, right: 20, bottom: 6 });
   const page = (...rows) => ['', ...rows.map((row) => `║${row}`.padEnd(19) + '║')];
-  show(page(' první', ' ▒▒ stejná', ' třetí'));
+  show(page(' první', ' ▒▒ stejná', ' ──────', ' třetí'));
   assert.deepEqual(speech.say(), ['první', 'stejná', 'třetí']);
-  show(page(' druhá', ' ▒▒ stejná', ''));
+  show(page(' druhá', ' ▒▒ stejná', ' ──────', ''));
   assert.deepEqual(speech.say(), ['druhá', 'stejná']);
   tracker.handle({ open: 'message', left: 1, top: 1, right: 20, bottom: 5 });
   show(page(' Chyba v zadání', ' Stiskni klávesu.'));
