@@ -44,19 +44,42 @@ export function windowRows(readRow, window) {
   return rows;
 }
 
+// Whether a row reads as it did, or as it did with an answer typed after it.
+const stands = (was, text) => text === was || (was !== '' && text.startsWith(was));
+
+// How many rows a window's text has scrolled up from `before` to `now`: the shift under
+// which most of its rows with text stand where they were.
+export function scrolledRows(before, now) {
+  let best = 0;
+  let bestCount = -1;
+  for (let shift = 0; shift < now.length; shift++) {
+    let count = 0;
+    for (let k = 0; k + shift < before.length && k < now.length; k++) {
+      if (now[k] !== '' && stands(before[k + shift], now[k])) count++;
+    }
+    if (count > bestCount) {
+      best = shift;
+      bestCount = count;
+    }
+  }
+  return best;
+}
+
 // What to read of a window whose rows were `before` and are `now` (arrays of the same
-// length, null before for a new window). A dialog: the rows that changed, in order, save
-// the one the pupil is typing on (cursorRow, an index into the rows, or -1), whose change
-// is only a longer or shorter answer after what was read. A message, a viewer's page or a
-// screen: the whole of it once anything changed.
+// length, null before for a new window). A dialog: the rows that are new since, in order,
+// the window's scrolling allowed for, save a row whose only change is the answer typed
+// after what was read (on the cursor's row, cursorRow, an index into the rows or -1, also
+// an answer made shorter). A message, a viewer's page or a screen: the whole of it once
+// anything changed.
 export function rowsToRead(kind, before, now, cursorRow = -1) {
   const old = before ?? now.map(() => '');
-  const changed = now.map((text, k) => text !== old[k]);
-  if (kind !== 'dialog') return changed.some(Boolean) ? now.filter((text) => text !== '') : [];
+  if (kind !== 'dialog') return now.some((text, k) => text !== old[k]) ? now.filter((text) => text !== '') : [];
+  const shift = scrolledRows(old, now);
   return now.filter((text, k) => {
-    if (!changed[k] || text === '') return false;
-    const typing = k === cursorRow && old[k] !== '' && (text.startsWith(old[k]) || old[k].startsWith(text));
-    return !typing;
+    const was = old[k + shift] ?? '';
+    if (text === '' || stands(was, text)) return false;
+    // An answer made shorter on the row being typed on.
+    return !(k === cursorRow && was !== '' && was.startsWith(text));
   });
 }
 
@@ -147,8 +170,8 @@ export function createSpeech(tracker, readRow, cursorY) {
 }
 
 // The announcer on a page: a visually hidden live region and menu list in `holder`;
-// programWaits() says what there is to say once the terminal has drawn what was written
-// before it.
+// speak() says what there is to say, once the terminal shows what was written before (the
+// program waits for a key then).
 export function createAnnouncer(term, tracker, holder) {
   const doc = holder.ownerDocument;
   const spoken = doc.createElement('div');
@@ -199,10 +222,7 @@ export function createAnnouncer(term, tracker, holder) {
   }
 
   return {
-    programWaits() {
-      // An empty write's callback runs once the writes before it are on the screen.
-      term.write('', speak);
-    },
+    speak,
     reset() {
       speech.reset();
       listMenu(null);

@@ -57,3 +57,29 @@ export function createWindowTracker() {
   };
   return tracker;
 }
+
+// The terminal's writes with callbacks to run after them: after(callback) runs the
+// callback once every write made before it is on the terminal's screen (at once when none
+// is waiting), so that a note is taken, and the screen read, in step with what the screen
+// shows. Each callback rides on the callback of the write before it; xterm.js parses the
+// first write after a key at once, which an empty write of its own would take from the
+// program's.
+export function createWriteOrder(term) {
+  let waiting = 0;
+  let newest = []; // the callbacks after the newest write
+  return {
+    write(text) {
+      const callbacks = [];
+      newest = callbacks;
+      waiting++;
+      term.write(text, () => {
+        waiting--;
+        for (const callback of callbacks) callback();
+      });
+    },
+    after(callback) {
+      if (waiting === 0) callback();
+      else newest.push(callback);
+    },
+  };
+}

@@ -6,7 +6,7 @@ import { createInputQueue } from './input.js';
 import { preparePrintout, printScreen, saveScreenPicture } from './keep.js';
 import { chooseOnScreenKeyboard, keepProgramKeys, listenForTaps, typeTextWithoutKeys } from './keys.js';
 import { createVeldor } from './libraries.js';
-import { createWindowTracker, parseScreenNote } from './notes.js';
+import { createWindowTracker, createWriteOrder, parseScreenNote } from './notes.js';
 import { createScreen } from './screen.js';
 import { createSpeaker } from './speaker.js';
 
@@ -45,16 +45,16 @@ function startPage() {
     windows.reset();
     announcer.reset();
     const current = () => run === thisRun;
+    // A note, and what is said when the program waits, take their place among the writes.
+    const order = createWriteOrder(term);
     const hooks = {
-      write(text) { if (current()) term.write(text); },
+      write(text) { if (current()) order.write(text); },
       nextInput() {
-        if (current()) announcer.programWaits();
+        if (current()) order.after(() => { if (current()) announcer.speak(); });
         return thisRun.input.next();
       },
-      // A note takes its place among the writes, so that the windows it tells of are those
-      // on the screen.
       note(text) {
-        if (current()) term.write('', () => { if (current()) windows.handle(parseScreenNote(text)); });
+        if (current()) order.after(() => { if (current()) windows.handle(parseScreenNote(text)); });
       },
       toneOn(frequency) { if (current()) speaker.on(frequency); },
       toneOff() { if (current()) speaker.off(); },

@@ -84,6 +84,19 @@ test('a dialog says its question, not the answer typed, then the working row by 
   assert.deepEqual(speech.say(), [], 'nothing new at the next wait');
 });
 
+test('a dialog that scrolls says only its new rows', () => {
+  const { tracker, speech, show } = speechOver();
+  tracker.handle({ open: 'dialog', left: 1, top: 1, right: 40, bottom: 5 });
+  const dialog = (...rows) => ['', ...rows.map((row) => `║${row}`.padEnd(39) + '║')];
+  show(dialog(' první řádek', ' Zvolte :'), 2);
+  assert.deepEqual(speech.say(), ['první řádek', 'Zvolte :']);
+  // The answer and Enter: the window scrolls one row up and asks again.
+  show(dialog(' Zvolte : s', ' Zadejte r :', ''), 2);
+  assert.deepEqual(speech.say(), ['Zadejte r :']);
+  show(dialog(' Zadejte r : 10', ' Výsledek : s = 314.15000 cm²', ''), 3);
+  assert.deepEqual(speech.say(), ['Výsledek : s = 314.15000 cm²']);
+});
+
 test('a message box or a viewer says all its text once anything changed, not its drawing', () => {
   const { tracker, speech, show } = speechOver();
   tracker.handle({ open: 'viewer', left: 1, top: 1, right: 20, bottom: 6 });
