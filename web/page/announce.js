@@ -8,7 +8,7 @@ import { rowText } from './keys.js';
 
 // Box lines, blocks and shades (the splash's background, rules between paragraphs, a
 // fraction's bar): drawing, not text, and never read out.
-const DRAWING = /[\u2500-\u259F]/g;
+const UNSPOKEN_DRAWING = /[\u2500-\u259F]/g;
 
 // The accessible name of the terminal's text area, which takes the keys.
 export const KEYBOARD_LABEL = 'Klávesnice programu VELDOR';
@@ -31,12 +31,12 @@ export function splashPhrases(splash) {
 
 // A text as it is read: no drawing characters, no blanks at either end.
 export function spokenText(text) {
-  return text.replace(DRAWING, ' ').trim();
+  return text.replace(UNSPOKEN_DRAWING, ' ').trim();
 }
 
 // The rows inside a window's frame (its text), each cut to the window's columns and
 // spoken as text; window rows and columns are 1-based.
-export function windowRows(readRow, window) {
+export function spokenWindowRows(readRow, window) {
   const rows = [];
   for (let row = window.top + 1; row <= window.bottom - 1; row++) {
     rows.push(spokenText(readRow(row - 1).slice(window.left, window.right - 1)));
@@ -45,7 +45,7 @@ export function windowRows(readRow, window) {
 }
 
 // Whether a row reads as it did, or as it did with an answer typed after it.
-const stands = (was, text) => text === was || (was !== '' && text.startsWith(was));
+const rowStillReads = (was, text) => text === was || (was !== '' && text.startsWith(was));
 
 // How many rows a window's text has scrolled up from `before` to `now`: the shift under
 // which most of its rows with text stand where they were.
@@ -55,7 +55,7 @@ export function scrolledRows(before, now) {
   for (let shift = 0; shift < now.length; shift++) {
     let count = 0;
     for (let k = 0; k + shift < before.length && k < now.length; k++) {
-      if (now[k] !== '' && stands(before[k + shift], now[k])) count++;
+      if (now[k] !== '' && rowStillReads(before[k + shift], now[k])) count++;
     }
     if (count > bestCount) {
       best = shift;
@@ -77,7 +77,7 @@ export function rowsToRead(kind, before, now, cursorRow = -1) {
   const shift = scrolledRows(old, now);
   return now.filter((text, k) => {
     const was = old[k + shift] ?? '';
-    if (text === '' || stands(was, text)) return false;
+    if (text === '' || rowStillReads(was, text)) return false;
     // An answer made shorter on the row being typed on.
     return !(k === cursorRow && was !== '' && was.startsWith(text));
   });
@@ -115,7 +115,7 @@ export function createSpeech(tracker, readRow, cursorY) {
     }
   }
 
-  const stop = tracker.onChange((note) => {
+  tracker.onChange((note) => {
     const window = tracker.top();
     if (Array.isArray(note.menu) && window?.menu) {
       const opening = !seen.has(window);
@@ -143,7 +143,7 @@ export function createSpeech(tracker, readRow, cursorY) {
       if (window.kind === 'menu' || window.splash) continue;
       const isTop = window === top;
       if (!isTop && seen.has(window)) continue;
-      const now = windowRows(readRow, window);
+      const now = spokenWindowRows(readRow, window);
       const cursorRow = isTop ? cursorY() - window.top : -1;
       for (const text of rowsToRead(window.kind, seen.get(window) ?? null, now, cursorRow)) pending.push({ text });
       seen.set(window, now);
@@ -165,7 +165,6 @@ export function createSpeech(tracker, readRow, cursorY) {
       seen = new WeakMap();
       menu = null;
     },
-    stop,
   };
 }
 

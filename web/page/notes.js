@@ -1,6 +1,7 @@
 // The program's windows as the program tells them (its screen notes, one JSON text each):
 // which windows are open, oldest first, with their kind and their rectangle in screen cells
-// (1-based, inclusive, the frame included), and for a menu its entries and selected one.
+// (1-based, inclusive, the frame included), and for a menu its entries and selected one;
+// and the order that keeps the notes in step with the terminal's writes.
 
 // A note's text as an object, or null for one that is not JSON (an older or newer program
 // may say things this page does not know).
