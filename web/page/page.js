@@ -1,12 +1,13 @@
 // The page: starts the program on the screen and gives it the host's hooks (the screen, the
 // keyboard, the speaker, the end), and wires up the controls below the screen. The entry
 // module of index.html.
+import { createAnnouncer, quietTerminalReader } from './announce.js';
 import { createFingerKeys } from './fingers.js';
 import { createInputQueue } from './input.js';
 import { preparePrintout, printScreen, saveScreenPicture } from './keep.js';
 import { chooseOnScreenKeyboard, keepProgramKeys, listenForTaps, typeTextWithoutKeys } from './keys.js';
 import { createVeldor } from './libraries.js';
-import { createWindowTracker, parseScreenNote } from './notes.js';
+import { createWindowTracker, createWriteOrder, parseScreenNote } from './notes.js';
 import { siteWasReplaced } from './offline.js';
 import { reachButtonsFromScreen } from './reach.js';
 import { createScreen } from './screen.js';
@@ -28,8 +29,10 @@ function startPage() {
   const speaker = createSpeaker();
   keepProgramKeys(term);
   chooseOnScreenKeyboard(term);
-  // The program's windows, as its notes say them.
+  quietTerminalReader(term);
+  // The program's windows, as its notes say them, and what a screen reader hears of them.
   const windows = createWindowTracker();
+  const announcer = createAnnouncer(term, windows, holder);
 
   // The running program; a restarted one gets a new run, and whatever an earlier run still
   // does no longer reaches the screen. After the end any key starts it again, as the
@@ -53,14 +56,18 @@ function startPage() {
     const thisRun = { input: createInputQueue() };
     run = thisRun;
     windows.reset();
+    announcer.reset();
     const current = () => run === thisRun;
+    // A note, and what is said when the program waits, take their place among the writes.
+    const order = createWriteOrder(term);
     const hooks = {
-      write(text) { if (current()) { term.write(text); noteProgramDrawn(); } },
-      nextInput() { return thisRun.input.next(); },
-      // A note takes its place among the writes, so that the windows it tells of are those
-      // on the screen.
+      write(text) { if (current()) { order.write(text); noteProgramDrawn(); } },
+      nextInput() {
+        if (current()) order.after(() => { if (current()) announcer.speak(); });
+        return thisRun.input.next();
+      },
       note(text) {
-        if (current()) term.write('', () => { if (current()) windows.handle(parseScreenNote(text)); });
+        if (current()) order.after(() => { if (current()) windows.handle(parseScreenNote(text)); });
       },
       toneOn(frequency) { if (current()) speaker.on(frequency); },
       toneOff() { if (current()) speaker.off(); },

@@ -9,6 +9,7 @@ import { launchChromium, openProgram } from './browser.mjs';
 import { terminalScreens } from './reference.mjs';
 import { expectScreen, expectText, readScreen } from './screen.mjs';
 import { typeScript } from './keys.mjs';
+import { defineNotesTests } from './notes_scenarios.mjs';
 import { defineOfflineScenarios } from './offline_scenarios.mjs';
 import { defineTouchTests } from './touch_scenarios.mjs';
 
@@ -92,6 +93,7 @@ export function definePageTests(targetName, target) {
     }
 
     defineTouchTests({ open, expectSteps, toMenu, downs });
+    defineNotesTests({ open, toMenu, downs });
 
     test('the splash with the main menu, as in the terminal', async (t) => {
       const { page } = await open(t);
