@@ -3,3 +3,4 @@
 // defines createVeldor (the module emscripten makes of the program).
 export const Terminal = globalThis.Terminal;
 export const createVeldor = globalThis.createVeldor;
+export const WebglAddon = globalThis.WebglAddon;

@@ -6,6 +6,7 @@ import { readFile } from 'node:fs/promises';
 import { after, before, describe, test } from 'node:test';
 
 import { launchChromium, openProgram } from './browser.mjs';
+import { defineGlyphTests } from './glyphs_scenarios.mjs';
 import { terminalScreens } from './reference.mjs';
 import { expectScreen, expectText, readScreen } from './screen.mjs';
 import { typeScript } from './keys.mjs';
@@ -267,5 +268,7 @@ export function definePageTests(targetName, target) {
       }, { data: png.toString('base64'), cells, width, height });
       assert.deepEqual(pixels, cells.map((cell) => cell.rgb));
     });
+
+    defineGlyphTests({ open, expectSteps });
   });
 }

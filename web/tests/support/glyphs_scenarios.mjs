@@ -1,0 +1,120 @@
+// The screen's glyphs in the browser: box lines and shades that join without seams at
+// pixel ratios 1, 2 and 3, whichever renderer draws them.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { waitForFirstScreen } from './browser.mjs';
+
+// The rows of pixels at the cell boundaries inside a region of the screen (1-based columns
+// and rows, inclusive) that match no row inside the region's cells: a seam where the
+// glyphs of two rows do not meet. Each row is compared with every row of the cells' inner
+// parts, so a shade's own pattern, whatever its period, is never taken for a seam.
+// Resolves to [{ y, difference }] for the rows that differ by more than `tolerance` (mean
+// grey level per pixel, 0-255).
+export async function seamsIn(page, region, tolerance = 12) {
+  const png = await page.locator('#screen .xterm-screen').screenshot();
+  return page.evaluate(async ({ data, region, tolerance }) => {
+    const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const [cellWidth, cellHeight] = [bitmap.width / 80, bitmap.height / 25];
+    const left = Math.round((region.columns[0] - 1) * cellWidth);
+    const right = Math.round(region.columns[1] * cellWidth);
+    const top = Math.round((region.rows[0] - 1) * cellHeight);
+    const bottom = Math.round(region.rows[1] * cellHeight);
+    const pixels = context.getImageData(left, top, right - left, bottom - top).data;
+    const width = right - left;
+    const grey = (y) => {
+      const row = new Float32Array(width);
+      for (let x = 0; x < width; ++x) {
+        const at = 4 * ((y - top) * width + x);
+        row[x] = 0.299 * pixels[at] + 0.587 * pixels[at + 1] + 0.114 * pixels[at + 2];
+      }
+      return row;
+    };
+    const boundaries = [];
+    for (let row = region.rows[0]; row < region.rows[1]; ++row) boundaries.push(Math.round(row * cellHeight));
+    const nearBoundary = (y) => y < top + 2 || y >= bottom - 2 || boundaries.some((b) => y >= b - 2 && y < b + 2);
+    const inner = [];
+    for (let y = top; y < bottom; ++y) if (!nearBoundary(y)) inner.push(grey(y));
+    const seams = [];
+    for (const y of boundaries.flatMap((b) => [b - 1, b])) {
+      const row = grey(y);
+      let difference = Infinity;
+      for (const other of inner) {
+        let sum = 0;
+        for (let x = 0; x < width; ++x) sum += Math.abs(row[x] - other[x]);
+        difference = Math.min(difference, sum / width);
+      }
+      if (difference > tolerance) seams.push({ y, difference: Math.round(difference) });
+    }
+    return seams;
+  }, { data: png.toString('base64'), region, tolerance });
+}
+
+// The regions of the splash and of a menu opened on it where box lines and shades meet
+// across rows: 1-based columns and rows, inclusive.
+const kSplashRegions = [
+  { name: 'the splash ▒ above the menu', columns: [1, 80], rows: [2, 4] },
+  { name: 'the main menu ║', columns: [8, 8], rows: [6, 9] },
+];
+const kMenuRegions = [
+  { name: "the submenu's ║", columns: [12, 12], rows: [8, 10] },
+  { name: "the submenu's shadow", columns: [26, 27], rows: [8, 11] },
+  { name: 'the splash ▒ below the menus', columns: [1, 80], rows: [13, 15] },
+];
+
+const kNoWebgl = `{
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+    return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+  };
+}`;
+
+// The page opened again with a script that runs before its own.
+async function reopenWith(page, script) {
+  await page.context().addInitScript({ content: script });
+  await page.reload();
+  await waitForFirstScreen(page);
+}
+
+// The text the DOM renderer shows in its rows; none while WebGL draws the screen.
+const domRowsText = (page) => page.evaluate(() => document.querySelector('#screen .xterm-rows')?.textContent ?? '');
+
+export function defineGlyphTests({ open, expectSteps }) {
+  for (const ratio of [1, 2, 3]) {
+    test(`box lines and shades meet without seams at a device pixel ratio of ${ratio}`, async (t) => {
+      const { page } = await open(t, { deviceScaleFactor: ratio });
+      const seams = async (regions) => {
+        for (const region of regions) assert.deepEqual(await seamsIn(page, region), [], `rows of pixels that break ${region.name}`);
+      };
+      await seams(kSplashRegions);
+      await expectSteps(page, ['{Enter}']);
+      await seams(kMenuRegions);
+    });
+  }
+
+  for (const way of [
+    {
+      name: 'where WebGL is missing',
+      prepare: (page) => reopenWith(page, kNoWebgl),
+    },
+    {
+      name: 'once the WebGL context is lost',
+      async prepare(page) {
+        assert.equal(await domRowsText(page), '', 'WebGL draws the screen at first');
+        await page.evaluate(() => {
+          const webgl = [...document.querySelectorAll('#screen canvas')].map((canvas) => canvas.getContext('webgl2')).find(Boolean);
+          webgl.getExtension('WEBGL_lose_context').loseContext();
+        });
+      },
+    },
+  ]) {
+    test(`the DOM renderer draws the screen ${way.name}`, async (t) => {
+      const { page } = await open(t, { deviceScaleFactor: 2 });
+      await way.prepare(page);
+      await page.waitForFunction(() => document.querySelector('#screen .xterm-rows')?.textContent.includes('MATEMATIKA'), null, { timeout: 10000 });
+      await expectSteps(page, ['', '{Enter}']);
+    });
+  }
+}
