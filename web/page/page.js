@@ -1,6 +1,7 @@
 // The page: starts the program on the screen and gives it the host's hooks (the screen, the
 // keyboard, the speaker, the end), and wires up the controls below the screen. The entry
 // module of index.html.
+import { keepCopyAndPasteKeys } from './clipboard.js';
 import { createInputQueue } from './input.js';
 import { preparePrintout, printScreen, saveScreenPicture } from './keep.js';
 import { chooseOnScreenKeyboard, keepProgramKeys, listenForTaps, typeTextWithoutKeys } from './keys.js';
@@ -20,6 +21,7 @@ function startPage() {
   const term = createScreen(holder);
   const speaker = createSpeaker();
   keepProgramKeys(term);
+  keepCopyAndPasteKeys(term);
   chooseOnScreenKeyboard(term);
 
   // The running program; a restarted one gets a new run, and whatever an earlier run still

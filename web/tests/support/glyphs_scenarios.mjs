@@ -1,5 +1,5 @@
-// The screen's glyphs in the browser: box lines and shades that join without seams at
-// pixel ratios 1, 2 and 3, whichever renderer draws them.
+// The screen's glyphs and the clipboard in the browser: box lines and shades that join
+// without seams at pixel ratios 1, 2 and 3, and copy and paste as in a terminal.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -71,6 +71,9 @@ const kNoWebgl = `{
   };
 }`;
 
+// The clipboard API refusing to write, as where the page may not.
+const kClipboardRefuses = `navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));`;
+
 // The page opened again with a script that runs before its own.
 async function reopenWith(page, script) {
   await page.context().addInitScript({ content: script });
@@ -81,7 +84,16 @@ async function reopenWith(page, script) {
 // The text the DOM renderer shows in its rows; none while WebGL draws the screen.
 const domRowsText = (page) => page.evaluate(() => document.querySelector('#screen .xterm-rows')?.textContent ?? '');
 
-export function defineGlyphTests({ open, expectSteps }) {
+async function dragAcross(page, from, to) {
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(to.x, to.y, { steps: 5 });
+  await page.mouse.up();
+}
+
+const kClipboard = { permissions: ['clipboard-read', 'clipboard-write'] };
+
+export function defineGlyphTests({ open, expectSteps, toMenu, cellCentre }) {
   for (const ratio of [1, 2, 3]) {
     test(`box lines and shades meet without seams at a device pixel ratio of ${ratio}`, async (t) => {
       const { page } = await open(t, { deviceScaleFactor: ratio });
@@ -117,4 +129,39 @@ export function defineGlyphTests({ open, expectSteps }) {
       await expectSteps(page, ['', '{Enter}']);
     });
   }
+
+  for (const way of [
+    { name: 'the clipboard API' },
+    { name: 'the copy command where the clipboard API refuses', script: kClipboardRefuses },
+  ]) {
+    test(`Ctrl+C with text selected copies it through ${way.name}, and the program goes on`, async (t) => {
+      const { page } = await open(t, kClipboard);
+      // The browser's clipboard outlives the page: nothing of an earlier test in it.
+      await page.evaluate(() => navigator.clipboard.writeText(''));
+      if (way.script) await reopenWith(page, way.script);
+      // MATEMATIKA in the main menu, selected with the mouse from the left of its first
+      // letter (column 10) to the right of its last (column 19).
+      const copy = async () => {
+        await dragAcross(page, await cellCentre(page, 9.7, 6), await cellCentre(page, 19.3, 6));
+        assert.equal(await page.evaluate(() => window.veldor.term.getSelection()), 'MATEMATIKA');
+        await page.keyboard.press('Control+KeyC');
+        await page.waitForFunction(() => !window.veldor.term.hasSelection());
+      };
+      // The copy sends the program nothing: the next key acts, and Ctrl+C with the selection
+      // gone ends the program as before.
+      const reference = await expectSteps(page, ['', { name: 'the copy', keys: '', type: copy }, '{Enter}', '{^C}']);
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'MATEMATIKA');
+      assert.equal(reference.exit, 255);
+      await page.waitForFunction(() => window.veldor.exitCode === 255);
+    });
+  }
+
+  test('Ctrl+V types what the clipboard holds', async (t) => {
+    const { page } = await open(t, kClipboard);
+    const paste = async () => {
+      await page.evaluate(() => navigator.clipboard.writeText('23 cm dm'));
+      await page.keyboard.press('Control+KeyV');
+    };
+    await expectSteps(page, [toMenu.prevodyJednotek + '{Enter}', { name: 'Ctrl+V', keys: '23 cm dm', type: paste }, '\n']);
+  });
 }

@@ -269,6 +269,6 @@ export function definePageTests(targetName, target) {
       assert.deepEqual(pixels, cells.map((cell) => cell.rgb));
     });
 
-    defineGlyphTests({ open, expectSteps });
+    defineGlyphTests({ open, expectSteps, toMenu, cellCentre });
   });
 }
