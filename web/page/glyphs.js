@@ -5,9 +5,9 @@
 // missing, or its context is lost for good, the DOM renderer stays.
 import { WebglAddon } from './libraries.js';
 
-// Chooses the renderer for the pixel ratio now and again whenever it changes (a zoom, a
-// move to another display); `changed` is called after each change of renderer, whose
-// cells may differ by a fraction of a pixel.
+// Chooses the renderer for the pixel ratio, and again whenever it changes (a zoom, a move
+// to another display); `changed` is called after each change of renderer, whose cells may
+// differ by a fraction of a pixel.
 export function chooseGlyphRenderer(term, changed) {
   let webgl = null;
   let webglLost = !WebglAddon;
@@ -38,6 +38,15 @@ export function chooseGlyphRenderer(term, changed) {
       watch();
     }, { once: true });
   };
-  choose();
-  watch();
+  // WebGL takes a moment to start (on some devices a process for the GPU with it): the DOM
+  // renderer draws the program's first screen, and the choice is made once that is shown
+  // and the page is idle.
+  const whenIdle = window.requestIdleCallback ?? ((then) => setTimeout(then, 50));
+  const firstOutput = term.onWriteParsed(() => {
+    firstOutput.dispose();
+    requestAnimationFrame(() => whenIdle(() => {
+      choose();
+      watch();
+    }, { timeout: 500 }));
+  });
 }

@@ -84,6 +84,14 @@ async function reopenWith(page, script) {
 // The text the DOM renderer shows in its rows; none while WebGL draws the screen.
 const domRowsText = (page) => page.evaluate(() => document.querySelector('#screen .xterm-rows')?.textContent ?? '');
 
+// Resolves once the page has chosen its renderer, which it does when it is first idle
+// after the program's first screen: where it chooses WebGL, once the DOM renderer's rows
+// are gone.
+async function rendererChosen(page, { webgl = false } = {}) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => requestIdleCallback(resolve)))));
+  if (webgl) await page.waitForFunction(() => !document.querySelector('#screen .xterm-rows'));
+}
+
 async function dragAcross(page, from, to) {
   await page.mouse.move(from.x, from.y);
   await page.mouse.down();
@@ -94,9 +102,13 @@ async function dragAcross(page, from, to) {
 const kClipboard = { permissions: ['clipboard-read', 'clipboard-write'] };
 
 export function defineGlyphTests({ open, expectSteps, toMenu, cellCentre }) {
-  for (const ratio of [1, 2, 3]) {
+  // At a ratio of 1 the DOM renderer keeps the screen's size and cell shape as they were;
+  // elsewhere WebGL draws it.
+  for (const { ratio, webgl } of [{ ratio: 1, webgl: false }, { ratio: 2, webgl: true }, { ratio: 3, webgl: true }]) {
     test(`box lines and shades meet without seams at a device pixel ratio of ${ratio}`, async (t) => {
       const { page } = await open(t, { deviceScaleFactor: ratio });
+      await rendererChosen(page, { webgl });
+      assert.equal(await domRowsText(page) === '', webgl, webgl ? 'WebGL draws the screen' : 'the DOM renderer draws the screen');
       const seams = async (regions) => {
         for (const region of regions) assert.deepEqual(await seamsIn(page, region), [], `rows of pixels that break ${region.name}`);
       };
@@ -109,12 +121,15 @@ export function defineGlyphTests({ open, expectSteps, toMenu, cellCentre }) {
   for (const way of [
     {
       name: 'where WebGL is missing',
-      prepare: (page) => reopenWith(page, kNoWebgl),
+      async prepare(page) {
+        await reopenWith(page, kNoWebgl);
+        await rendererChosen(page);
+      },
     },
     {
       name: 'once the WebGL context is lost',
       async prepare(page) {
-        assert.equal(await domRowsText(page), '', 'WebGL draws the screen at first');
+        await rendererChosen(page, { webgl: true });
         await page.evaluate(() => {
           const webgl = [...document.querySelectorAll('#screen canvas')].map((canvas) => canvas.getContext('webgl2')).find(Boolean);
           webgl.getExtension('WEBGL_lose_context').loseContext();
