@@ -46,6 +46,9 @@ export function chooseGlyphRenderer(term, changed) {
     firstOutput.dispose();
     requestAnimationFrame(() => whenIdle(() => {
       choose();
+      // A zoom changes the window's size in CSS pixels too, which some browsers report
+      // sooner than the new ratio's media query.
+      window.addEventListener('resize', choose);
       watch();
     }, { timeout: 500 }));
   });

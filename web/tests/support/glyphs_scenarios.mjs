@@ -118,6 +118,25 @@ export function defineGlyphTests({ open, expectSteps, toMenu, cellCentre }) {
     });
   }
 
+  test('a zoom chooses the renderer again, and back at 100 % the screen is as it was', async (t) => {
+    const { page } = await open(t);
+    await rendererChosen(page);
+    const screen = page.locator('#screen .xterm-screen');
+    const before = await screen.boundingBox();
+    // A zoom to 200 % doubles the pixel ratio and halves the window's size in CSS pixels.
+    const cdp = await page.context().newCDPSession(page);
+    const zoom = (ratio) =>
+      cdp.send('Emulation.setDeviceMetricsOverride', { width: 1280 / ratio, height: 800 / ratio, deviceScaleFactor: ratio, mobile: false });
+    await zoom(2);
+    await rendererChosen(page, { webgl: true });
+    assert.deepEqual(await seamsIn(page, kSplashRegions[0]), [], `rows of pixels that break ${kSplashRegions[0].name}`);
+    await zoom(1);
+    await page.waitForFunction(() => document.querySelector('#screen .xterm-rows')?.textContent.includes('MATEMATIKA'));
+    await page.waitForFunction((width) => document.querySelector('#screen .xterm-screen').getBoundingClientRect().width === width, before.width);
+    assert.deepEqual(await screen.boundingBox(), before, 'the screen as it was');
+    await expectSteps(page, ['', '{Enter}']);
+  });
+
   for (const way of [
     {
       name: 'where WebGL is missing',
