@@ -3,53 +3,78 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { waitForFirstScreen } from './browser.mjs';
+import { launchChromium, waitForFirstScreen } from './browser.mjs';
+import { readScreen } from './screen.mjs';
 
-// The rows of pixels at the cell boundaries inside a region of the screen (1-based columns
-// and rows, inclusive) that match no row inside the region's cells: a seam where the
-// glyphs of two rows do not meet. Each row is compared with every row of the cells' inner
-// parts, so a shade's own pattern, whatever its period, is never taken for a seam.
-// Resolves to [{ y, difference }] for the rows that differ by more than `tolerance` (mean
-// grey level per pixel, 0-255).
-export async function seamsIn(page, region, tolerance = 12) {
+// The screen's picture as the browser draws it, examined in the page: for each region
+// (1-based columns and rows, inclusive), the rows of pixels at its cell boundaries that
+// match no row inside its cells, a seam where the glyphs of two rows do not meet (each row
+// is compared with every row of the cells' inner parts, so a shade's own pattern, whatever
+// its period, is never taken for a seam; a row differs when its mean grey level per pixel
+// does by more than `tolerance`, 0-255); and for each cell, the colour at its centre.
+// Resolves to { seams: [[{ y, difference }] for each region], colours: [[r, g, b] for each
+// cell] }.
+async function examineScreen(page, { regions = [], cells = [] }, tolerance = 12) {
   const png = await page.locator('#screen .xterm-screen').screenshot();
-  return page.evaluate(async ({ data, region, tolerance }) => {
+  return page.evaluate(async ({ data, regions, cells, tolerance }) => {
     const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
     const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
     context.drawImage(bitmap, 0, 0);
     const [cellWidth, cellHeight] = [bitmap.width / 80, bitmap.height / 25];
-    const left = Math.round((region.columns[0] - 1) * cellWidth);
-    const right = Math.round(region.columns[1] * cellWidth);
-    const top = Math.round((region.rows[0] - 1) * cellHeight);
-    const bottom = Math.round(region.rows[1] * cellHeight);
-    const pixels = context.getImageData(left, top, right - left, bottom - top).data;
-    const width = right - left;
-    const grey = (y) => {
-      const row = new Float32Array(width);
-      for (let x = 0; x < width; ++x) {
-        const at = 4 * ((y - top) * width + x);
-        row[x] = 0.299 * pixels[at] + 0.587 * pixels[at + 1] + 0.114 * pixels[at + 2];
+    const seamsIn = (region) => {
+      const left = Math.round((region.columns[0] - 1) * cellWidth);
+      const right = Math.round(region.columns[1] * cellWidth);
+      const top = Math.round((region.rows[0] - 1) * cellHeight);
+      const bottom = Math.round(region.rows[1] * cellHeight);
+      const pixels = context.getImageData(left, top, right - left, bottom - top).data;
+      const width = right - left;
+      const grey = (y) => {
+        const row = new Float32Array(width);
+        for (let x = 0; x < width; ++x) {
+          const at = 4 * ((y - top) * width + x);
+          row[x] = 0.299 * pixels[at] + 0.587 * pixels[at + 1] + 0.114 * pixels[at + 2];
+        }
+        return row;
+      };
+      const boundaries = [];
+      for (let row = region.rows[0]; row < region.rows[1]; ++row) boundaries.push(Math.round(row * cellHeight));
+      const nearBoundary = (y) => y < top + 2 || y >= bottom - 2 || boundaries.some((b) => y >= b - 2 && y < b + 2);
+      const inner = [];
+      for (let y = top; y < bottom; ++y) if (!nearBoundary(y)) inner.push(grey(y));
+      const seams = [];
+      for (const y of boundaries.flatMap((b) => [b - 1, b])) {
+        const row = grey(y);
+        let difference = Infinity;
+        for (const other of inner) {
+          let sum = 0;
+          for (let x = 0; x < width; ++x) sum += Math.abs(row[x] - other[x]);
+          difference = Math.min(difference, sum / width);
+        }
+        if (difference > tolerance) seams.push({ y, difference: Math.round(difference) });
       }
-      return row;
+      return seams;
     };
-    const boundaries = [];
-    for (let row = region.rows[0]; row < region.rows[1]; ++row) boundaries.push(Math.round(row * cellHeight));
-    const nearBoundary = (y) => y < top + 2 || y >= bottom - 2 || boundaries.some((b) => y >= b - 2 && y < b + 2);
-    const inner = [];
-    for (let y = top; y < bottom; ++y) if (!nearBoundary(y)) inner.push(grey(y));
-    const seams = [];
-    for (const y of boundaries.flatMap((b) => [b - 1, b])) {
-      const row = grey(y);
-      let difference = Infinity;
-      for (const other of inner) {
-        let sum = 0;
-        for (let x = 0; x < width; ++x) sum += Math.abs(row[x] - other[x]);
-        difference = Math.min(difference, sum / width);
-      }
-      if (difference > tolerance) seams.push({ y, difference: Math.round(difference) });
-    }
-    return seams;
-  }, { data: png.toString('base64'), region, tolerance });
+    const colourAt = ({ column, row }) =>
+      [...context.getImageData(Math.floor((column - 0.5) * cellWidth), Math.floor((row - 0.5) * cellHeight), 1, 1).data.slice(0, 3)];
+    return { seams: regions.map(seamsIn), colours: cells.map(colourAt) };
+  }, { data: png.toString('base64'), regions, cells, tolerance });
+}
+
+// Expects the regions without seams, and the screen drawn where it belongs: a blank cell
+// of each background colour on the screen shows that colour in the picture.
+async function expectSeamlessScreen(page, regions, palette) {
+  const screen = await readScreen(page);
+  const cells = [];
+  for (const colour of new Set(screen.bg.join(''))) {
+    if (colour === '.' || colour === '?') continue;
+    const row = screen.bg.findIndex((line, y) => [...line].some((c, x) => c === colour && screen.text[y][x] === ' '));
+    if (row < 0) continue;
+    const column = [...screen.bg[row]].findIndex((c, x) => c === colour && screen.text[row][x] === ' ');
+    cells.push({ column: column + 1, row: row + 1, rgb: palette[parseInt(colour, 16)] });
+  }
+  const { seams, colours } = await examineScreen(page, { regions, cells });
+  regions.forEach((region, i) => assert.deepEqual(seams[i], [], `rows of pixels that break ${region.name}`));
+  assert.deepEqual(colours, cells.map((cell) => cell.rgb), `blank cells at ${JSON.stringify(cells.map(({ column, row }) => [column, row]))}`);
 }
 
 // The regions of the splash and of a menu opened on it where box lines and shades meet
@@ -101,20 +126,22 @@ async function dragAcross(page, from, to) {
 
 const kClipboard = { permissions: ['clipboard-read', 'clipboard-write'] };
 
-export function defineGlyphTests({ open, expectSteps, toMenu, cellCentre }) {
+export function defineGlyphTests({ open, expectSteps, toMenu, cellCentre, palette }) {
   // At a ratio of 1 the DOM renderer keeps the screen's size and cell shape as they were;
-  // elsewhere WebGL draws it.
+  // elsewhere WebGL draws it. A ratio other than 1 is a browser's own display's.
   for (const { ratio, webgl } of [{ ratio: 1, webgl: false }, { ratio: 2, webgl: true }, { ratio: 3, webgl: true }]) {
     test(`box lines and shades meet without seams at a device pixel ratio of ${ratio}`, async (t) => {
-      const { page } = await open(t, { deviceScaleFactor: ratio });
+      let browser;
+      if (ratio !== 1) {
+        browser = await launchChromium({ deviceScaleFactor: ratio });
+        t.after(() => browser.close());
+      }
+      const { page } = await open(t, { deviceScaleFactor: ratio }, browser);
       await rendererChosen(page, { webgl });
       assert.equal(await domRowsText(page) === '', webgl, webgl ? 'WebGL draws the screen' : 'the DOM renderer draws the screen');
-      const seams = async (regions) => {
-        for (const region of regions) assert.deepEqual(await seamsIn(page, region), [], `rows of pixels that break ${region.name}`);
-      };
-      await seams(kSplashRegions);
+      await expectSeamlessScreen(page, kSplashRegions, palette);
       await expectSteps(page, ['{Enter}']);
-      await seams(kMenuRegions);
+      await expectSeamlessScreen(page, kMenuRegions, palette);
     });
   }
 
@@ -123,13 +150,13 @@ export function defineGlyphTests({ open, expectSteps, toMenu, cellCentre }) {
     await rendererChosen(page);
     const screen = page.locator('#screen .xterm-screen');
     const before = await screen.boundingBox();
-    // A zoom to 200 % doubles the pixel ratio and halves the window's size in CSS pixels.
+    // A zoom to 200 % doubles the pixel ratio and halves the window's size in CSS pixels
+    // (emulated: the picture drawn is not a real display's, see launchChromium).
     const cdp = await page.context().newCDPSession(page);
     const zoom = (ratio) =>
       cdp.send('Emulation.setDeviceMetricsOverride', { width: 1280 / ratio, height: 800 / ratio, deviceScaleFactor: ratio, mobile: false });
     await zoom(2);
     await rendererChosen(page, { webgl: true });
-    assert.deepEqual(await seamsIn(page, kSplashRegions[0]), [], `rows of pixels that break ${kSplashRegions[0].name}`);
     await zoom(1);
     await page.waitForFunction(() => document.querySelector('#screen .xterm-rows')?.textContent.includes('MATEMATIKA'));
     await page.waitForFunction((width) => document.querySelector('#screen .xterm-screen').getBoundingClientRect().width === width, before.width);

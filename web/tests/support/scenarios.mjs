@@ -80,9 +80,10 @@ export function definePageTests(targetName, target) {
       await target.stop();
     });
 
-    // A fresh program on a fresh page; at the end of the test no page or console error.
-    async function open(t, contextOptions) {
-      const program = await openProgram(browser, url, contextOptions);
+    // A fresh program on a fresh page (of another browser where given); at the end of the
+    // test no page or console error.
+    async function open(t, contextOptions, inBrowser = browser) {
+      const program = await openProgram(inBrowser, url, contextOptions);
       t.after(async () => {
         await program.context.close();
         assert.deepEqual(program.problems, [], 'page or console errors');
@@ -269,6 +270,6 @@ export function definePageTests(targetName, target) {
       assert.deepEqual(pixels, cells.map((cell) => cell.rgb));
     });
 
-    defineGlyphTests({ open, expectSteps, toMenu, cellCentre });
+    defineGlyphTests({ open, expectSteps, toMenu, cellCentre, palette: PALETTE });
   });
 }
