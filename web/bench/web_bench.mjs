@@ -126,11 +126,16 @@ try {
   console.log(`  a calculator's answer   ${ms(keys.answer)}`);
   // At other pixel ratios than 1 the WebGL renderer draws the screen.
   const sharp = { deviceScaleFactor: 2 };
-  const sharpKeys = await timeKeys(browser, server.url, sharp);
-  console.log('At a device pixel ratio of 2 (the WebGL renderer):');
-  console.log(`  the first screen, served ${ms(await timeFirstScreen(browser, server.url, first, sharp))}`);
-  console.log(`  a menu move             ${ms(sharpKeys.move)}`);
-  console.log(`  a calculator's answer   ${ms(sharpKeys.answer)}`);
+  const sharpBrowser = await launchChromium(sharp);
+  try {
+    const sharpKeys = await timeKeys(sharpBrowser, server.url, sharp);
+    console.log('At a device pixel ratio of 2 (the WebGL renderer):');
+    console.log(`  the first screen, served ${ms(await timeFirstScreen(sharpBrowser, server.url, first, sharp))}`);
+    console.log(`  a menu move             ${ms(sharpKeys.move)}`);
+    console.log(`  a calculator's answer   ${ms(sharpKeys.answer)}`);
+  } finally {
+    await sharpBrowser.close();
+  }
 } finally {
   await browser.close();
   await server.stop();
