@@ -41,10 +41,10 @@ function printSizes() {
 
 // Navigation to the first screen equal to the terminal's, measured by the page's own clock
 // (checked once an animation frame).
-async function timeFirstScreen(browser, url, first) {
+async function timeFirstScreen(browser, url, first, contextOptions = {}) {
   const times = [];
   for (let run = 0; run < 5; ++run) {
-    const { page, context } = await openProgram(browser, url, {}, { wait: false });
+    const { page, context } = await openProgram(browser, url, contextOptions, { wait: false });
     const handle = await page.waitForFunction(
       (wanted) => window.veldor?.term && window.veldorTest.screensMatch(window.veldorTest.readScreen(), wanted) && performance.now(),
       first,
@@ -84,8 +84,8 @@ async function timeKey(page, key) {
   return page.evaluate(() => window.veldorBenchKey);
 }
 
-async function timeKeys(browser, url) {
-  const { page, context } = await openProgram(browser, url);
+async function timeKeys(browser, url, contextOptions = {}) {
+  const { page, context } = await openProgram(browser, url, contextOptions);
   const moves = [];
   for (let i = 0; i < 20; ++i) moves.push(await timeKey(page, i % 2 ? 'ArrowUp' : 'ArrowDown'));
   // FYZIKA › PŘEVODY JEDNOTEK › JEDNOTKY DÉLKY: the answer to a request, 20 times.
@@ -124,6 +124,18 @@ try {
   console.log('A key to the changed screen drawn, median of 20:   (goal: within 16 ms)');
   console.log(`  a menu move             ${ms(keys.move)}`);
   console.log(`  a calculator's answer   ${ms(keys.answer)}`);
+  // At other pixel ratios than 1 the WebGL renderer draws the screen.
+  const sharp = { deviceScaleFactor: 2 };
+  const sharpBrowser = await launchChromium(sharp);
+  try {
+    const sharpKeys = await timeKeys(sharpBrowser, server.url, sharp);
+    console.log('At a device pixel ratio of 2 (the WebGL renderer):');
+    console.log(`  the first screen, served ${ms(await timeFirstScreen(sharpBrowser, server.url, first, sharp))}`);
+    console.log(`  a menu move             ${ms(sharpKeys.move)}`);
+    console.log(`  a calculator's answer   ${ms(sharpKeys.answer)}`);
+  } finally {
+    await sharpBrowser.close();
+  }
 } finally {
   await browser.close();
   await server.stop();

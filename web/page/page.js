@@ -2,6 +2,7 @@
 // keyboard, the speaker, the end), and wires up the controls below the screen. The entry
 // module of index.html.
 import { createAnnouncer, quietTerminalReader } from './announce.js';
+import { keepCopyAndPasteKeys } from './clipboard.js';
 import { createFingerKeys } from './fingers.js';
 import { createInputQueue } from './input.js';
 import { preparePrintout, printScreen, saveScreenPicture } from './keep.js';
@@ -28,6 +29,7 @@ function startPage() {
   const term = createScreen(holder);
   const speaker = createSpeaker();
   keepProgramKeys(term);
+  keepCopyAndPasteKeys(term);
   chooseOnScreenKeyboard(term);
   quietTerminalReader(term);
   // The program's windows, as its notes say them, and what a screen reader hears of them.

@@ -1,5 +1,6 @@
 // The program's 80 x 25 text screen: an xterm.js terminal with the PC's sixteen colours,
 // scaled to the window while its cells keep the font's shape.
+import { chooseGlyphRenderer } from './glyphs.js';
 import { Terminal } from './libraries.js';
 
 const SCREEN_COLUMNS = 80;
@@ -83,6 +84,7 @@ export function createScreen(holder) {
     rightClickSelectsWord: false,
   });
   term.open(holder);
+  chooseGlyphRenderer(term, () => fitScreen(term, holder));
   fitScreen(term, holder);
   let pending = 0;
   const refit = () => {

@@ -6,6 +6,7 @@ import { readFile } from 'node:fs/promises';
 import { after, before, describe, test } from 'node:test';
 
 import { launchChromium, openProgram } from './browser.mjs';
+import { defineGlyphTests } from './glyphs_scenarios.mjs';
 import { terminalScreens } from './reference.mjs';
 import { expectScreen, expectText, readScreen } from './screen.mjs';
 import { typeScript } from './keys.mjs';
@@ -82,9 +83,10 @@ export function definePageTests(targetName, target) {
       await target.stop();
     });
 
-    // A fresh program on a fresh page; at the end of the test no page or console error.
-    async function open(t, contextOptions, openOptions) {
-      const program = await openProgram(browser, url, contextOptions, openOptions);
+    // A fresh program on a fresh page (of another browser where given); at the end of the
+    // test no page or console error.
+    async function open(t, contextOptions, openOptions, inBrowser = browser) {
+      const program = await openProgram(inBrowser, url, contextOptions, openOptions);
       t.after(async () => {
         await program.context.close();
         assert.deepEqual(program.problems, [], 'page or console errors');
@@ -275,5 +277,6 @@ export function definePageTests(targetName, target) {
     });
 
     defineOfflineScenarios({ open });
+    defineGlyphTests({ open, expectSteps, toMenu, cellCentre, palette: PALETTE });
   });
 }
