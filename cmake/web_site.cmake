@@ -3,9 +3,12 @@
 set(VELDOR_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(VELDOR_WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 set(VELDOR_XTERM_DIR ${VELDOR_WEB_DIR}/node_modules/@xterm/xterm)
-foreach(file lib/xterm.js css/xterm.css)
-  if(NOT EXISTS ${VELDOR_XTERM_DIR}/${file})
-    message(FATAL_ERROR "The page needs xterm.js from web/node_modules (${VELDOR_XTERM_DIR}/${file} is missing): run npm ci --prefix web")
+# xterm.js's WebGL renderer, which draws the box lines and shades without seams: its ES
+# module build, the smaller, made a classic script for the page.
+set(VELDOR_XTERM_WEBGL ${VELDOR_WEB_DIR}/node_modules/@xterm/addon-webgl/lib/addon-webgl.mjs)
+foreach(file ${VELDOR_XTERM_DIR}/lib/xterm.js ${VELDOR_XTERM_DIR}/css/xterm.css ${VELDOR_XTERM_WEBGL})
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "The page needs xterm.js from web/node_modules (${file} is missing): run npm ci --prefix web")
   endif()
 endforeach()
 if(NOT EXISTS ${VELDOR_WEB_DIR}/page/index.html)
@@ -46,10 +49,16 @@ foreach(program cp_convert veldor_screenshot veldor_tests)
   endif()
 endforeach()
 
-# The site: the page's files, xterm.js and its stylesheet beside the program.
+# The site: the page's files, xterm.js, its stylesheet and its WebGL renderer beside the
+# program.
 file(GLOB page_files CONFIGURE_DEPENDS ${VELDOR_WEB_DIR}/page/*)
 set(xterm_files ${VELDOR_XTERM_DIR}/lib/xterm.js ${VELDOR_XTERM_DIR}/css/xterm.css)
-set(copied)
+add_custom_command(OUTPUT ${VELDOR_SITE_DIR}/addon-webgl.js
+  COMMAND ${VELDOR_NODE} ${VELDOR_WEB_DIR}/module_as_script.mjs ${VELDOR_XTERM_WEBGL}
+          ${VELDOR_SITE_DIR}/addon-webgl.js WebglAddon
+  DEPENDS ${VELDOR_WEB_DIR}/module_as_script.mjs ${VELDOR_XTERM_WEBGL}
+  VERBATIM)
+set(copied ${VELDOR_SITE_DIR}/addon-webgl.js)
 foreach(file ${page_files} ${xterm_files})
   get_filename_component(name ${file} NAME)
   add_custom_command(OUTPUT ${VELDOR_SITE_DIR}/${name}

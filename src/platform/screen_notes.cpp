@@ -1,6 +1,5 @@
 #include "platform/screen_notes.h"
 
-#include <cstdio>
 
 #include "platform/backend.h"
 #include "platform/code_page.h"
@@ -29,9 +28,10 @@ void AppendString(std::string& out, std::string_view bytes) {
       out += '\\';
       out += c;
     } else if (u < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", u);
-      out += escape;
+      constexpr char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[u >> 4];
+      out += kHex[u & 0xF];
     } else {
       out += c;
     }

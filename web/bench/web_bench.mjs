@@ -72,10 +72,10 @@ function watchFirstScreen(wanted) {
   return window.veldorBenchFirst.at;
 }
 
-async function timeFirstScreen(browser, url, first, rate) {
+async function timeFirstScreen(browser, url, first, rate, contextOptions = {}) {
   const times = [];
   for (let run = 0; run < 5; ++run) {
-    const { page, context } = await openProgram(browser, url, {}, { wait: false, beforeNavigation: (p) => throttle(p, rate) });
+    const { page, context } = await openProgram(browser, url, contextOptions, { wait: false, beforeNavigation: (p) => throttle(p, rate) });
     const handle = await page.waitForFunction(watchFirstScreen, first, { timeout: 30000, polling: 'raf' });
     times.push(await handle.jsonValue());
     await context.close();
@@ -112,8 +112,8 @@ async function timeKey(page, key) {
   return page.evaluate(() => window.veldorBenchKey);
 }
 
-async function timeKeys(browser, url, rate) {
-  const { page, context } = await openProgram(browser, url, {}, { beforeNavigation: (p) => throttle(p, rate) });
+async function timeKeys(browser, url, rate, contextOptions = {}) {
+  const { page, context } = await openProgram(browser, url, contextOptions, { beforeNavigation: (p) => throttle(p, rate) });
   const moves = [];
   for (let i = 0; i < 20; ++i) moves.push(await timeKey(page, i % 2 ? 'ArrowUp' : 'ArrowDown'));
   // FYZIKA › PŘEVODY JEDNOTEK › JEDNOTKY DÉLKY: the answer to a request, 20 times.
@@ -170,6 +170,23 @@ try {
     for (const rate of rates) keys.push(await timeKeys(browser, url, rate));
     console.log(row(`${name}: a menu move`, keys.map((k) => k.move)));
     console.log(row(`${name}: an answer`, keys.map((k) => k.answer)));
+  }
+  // At other pixel ratios than 1 the WebGL renderer draws the screen.
+  const sharp = { deviceScaleFactor: 2 };
+  const sharpBrowser = await launchChromium(sharp);
+  try {
+    console.log(`At a device pixel ratio of 2 (the WebGL renderer), the served site:\n  ${''.padEnd(36)}${heading}`);
+    const firsts = [];
+    const keys = [];
+    for (const rate of rates) {
+      firsts.push(await timeFirstScreen(sharpBrowser, server.url, first, rate, sharp));
+      keys.push(await timeKeys(sharpBrowser, server.url, rate, sharp));
+    }
+    console.log(row('the first screen', firsts));
+    console.log(row('a menu move', keys.map((k) => k.move)));
+    console.log(row('an answer', keys.map((k) => k.answer)));
+  } finally {
+    await sharpBrowser.close();
   }
 } finally {
   await browser.close();

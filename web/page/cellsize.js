@@ -23,12 +23,14 @@ export function createCellMeasure(fontFamily) {
 }
 
 // The CSS pixels of columns x rows cells of the measured character on a screen of the
-// device pixel ratio: whole device pixels for a row's height, the whole screen rounded to
-// CSS pixels (xterm.js's renderer dimensions, with no letter spacing and a line height of 1).
-export function predictScreenBox(char, columns, rows, pixelRatio) {
+// device pixel ratio: whole device pixels for a row's height, and for a character's width
+// where asked (the WebGL renderer), the whole screen rounded to CSS pixels (xterm.js's
+// renderers' dimensions, with no letter spacing and a line height of 1).
+export function predictScreenBox(char, columns, rows, pixelRatio, wholeWidth = false) {
+  const cellWidth = wholeWidth ? Math.floor(char.width * pixelRatio) : char.width * pixelRatio;
   const cellHeight = Math.ceil(char.height * pixelRatio);
   return {
-    width: Math.round((char.width * pixelRatio * columns) / pixelRatio),
+    width: Math.round((cellWidth * columns) / pixelRatio),
     height: Math.round((cellHeight * rows) / pixelRatio),
   };
 }

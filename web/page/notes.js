@@ -1,6 +1,7 @@
 // The program's windows as the program tells them (its screen notes, one JSON text each):
 // which windows are open, oldest first, with their kind and their rectangle in screen cells
-// (1-based, inclusive, the frame included), and for a menu its entries and selected one.
+// (1-based, inclusive, the frame included), and for a menu its entries and selected one;
+// and the order that keeps the notes in step with the terminal's writes.
 
 // A note's text as an object, or null for one that is not JSON (an older or newer program
 // may say things this page does not know).
@@ -56,4 +57,30 @@ export function createWindowTracker() {
     },
   };
   return tracker;
+}
+
+// The terminal's writes with callbacks to run after them: after(callback) runs the
+// callback once every write made before it is on the terminal's screen (at once when none
+// is waiting), so that a note is taken, and the screen read, in step with what the screen
+// shows. Each callback rides on the callback of the write before it; xterm.js parses the
+// first write after a key at once, which an empty write of its own would take from the
+// program's.
+export function createWriteOrder(term) {
+  let waiting = 0;
+  let newest = []; // the callbacks after the newest write
+  return {
+    write(text) {
+      const callbacks = [];
+      newest = callbacks;
+      waiting++;
+      term.write(text, () => {
+        waiting--;
+        for (const callback of callbacks) callback();
+      });
+    },
+    after(callback) {
+      if (waiting === 0) callback();
+      else newest.push(callback);
+    },
+  };
 }

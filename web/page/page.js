@@ -1,12 +1,14 @@
 // The page: starts the program on the screen and gives it the host's hooks (the screen, the
 // keyboard, the speaker, the end), and wires up the controls below the screen. The entry
 // module of index.html.
+import { createAnnouncer, quietTerminalReader } from './announce.js';
+import { keepCopyAndPasteKeys } from './clipboard.js';
 import { createFingerKeys } from './fingers.js';
 import { createInputQueue } from './input.js';
 import { preparePrintout, printScreen, saveScreenPicture } from './keep.js';
 import { chooseOnScreenKeyboard, keepProgramKeys, listenForTaps, typeTextWithoutKeys } from './keys.js';
 import { createVeldor } from './libraries.js';
-import { createWindowTracker, parseScreenNote } from './notes.js';
+import { createWindowTracker, createWriteOrder, parseScreenNote } from './notes.js';
 import { siteWasReplaced } from './offline.js';
 import { reachButtonsFromScreen } from './reach.js';
 import { createScreen } from './screen.js';
@@ -37,7 +39,11 @@ function startPage() {
   const term = createScreen(holder);
   const speaker = createSpeaker();
   keepProgramKeys(term);
+  keepCopyAndPasteKeys(term);
   chooseOnScreenKeyboard(term);
+  quietTerminalReader(term);
+  // What a screen reader hears of the windows.
+  const announcer = createAnnouncer(term, windows, holder);
 
   const send = (piece) => {
     if (veldor.exitCode !== null) restart();
@@ -58,13 +64,18 @@ function startPage() {
     run = thisRun;
     windows.reset();
     const current = () => run === thisRun;
+    // A note, and what is said when the program waits, take their place among the writes
+    // (in an order made once the program runs, when the screen is there).
+    let order = null;
+    const ordered = () => (order ??= createWriteOrder(term));
     const hooks = {
-      write(text) { if (current()) { term.write(text); noteProgramDrawn(); } },
-      nextInput() { return thisRun.input.next(); },
-      // A note takes its place among the writes, so that the windows it tells of are those
-      // on the screen.
+      write(text) { if (current()) { ordered().write(text); noteProgramDrawn(); } },
+      nextInput() {
+        if (current()) ordered().after(() => { if (current()) announcer.speak(); });
+        return thisRun.input.next();
+      },
       note(text) {
-        if (current()) term.write('', () => { if (current()) windows.handle(parseScreenNote(text)); });
+        if (current()) ordered().after(() => { if (current()) windows.handle(parseScreenNote(text)); });
       },
       toneOn(frequency) { if (current()) speaker.on(frequency); },
       toneOff() { if (current()) speaker.off(); },
@@ -93,6 +104,7 @@ function startPage() {
     restartButton.hidden = true;
     veldor.exitCode = null;
     term.reset();
+    announcer.reset();
     start();
     term.focus();
   }

@@ -1,6 +1,7 @@
 // The program's 80 x 25 text screen: an xterm.js terminal with the PC's sixteen colours,
 // scaled to the window while its cells keep the font's shape.
 import { createCellMeasure, largestFittingSize, predictScreenBox } from './cellsize.js';
+import { chooseGlyphRenderer } from './glyphs.js';
 import { Terminal } from './libraries.js';
 
 const SCREEN_COLUMNS = 80;
@@ -62,12 +63,16 @@ const SCREEN_FONT_MAX = 64;
 const SCREEN_FONT_STEP = 0.25;
 
 export function createScreen(holder) {
-  // The terminal starts at the size that fits, drawn once rather than once a size tried.
+  // The screen's box at a size as each of xterm.js's renderers draws it: the DOM renderer's
+  // characters as wide as the font's, the WebGL renderer's whole device pixels wide. The
+  // terminal starts at the size that fits, drawn once rather than once a size tried, by the
+  // DOM renderer.
   const measureCell = createCellMeasure(SCREEN_FONT);
-  const predict = measureCell &&
-    ((size) => predictScreenBox(measureCell(size), SCREEN_COLUMNS, SCREEN_ROWS, window.devicePixelRatio || 1));
+  const predictions = measureCell && [false, true].map((whole) => (size) =>
+    predictScreenBox(measureCell(size), SCREEN_COLUMNS, SCREEN_ROWS, window.devicePixelRatio || 1, whole));
   const room = holder.getBoundingClientRect();
-  const firstSize = predict && room.width > 0 && room.height > 0 ? firstFontSizeToTry(room, 16, predict(16), predict) : 16;
+  const firstSize = predictions && room.width > 0 && room.height > 0
+    ? firstFontSizeToTry(room, 16, predictions[0](16), predictions[0]) : 16;
   const term = new Terminal({
     cols: SCREEN_COLUMNS,
     rows: SCREEN_ROWS,
@@ -89,8 +94,9 @@ export function createScreen(holder) {
     // The program's own colours stay as they are; a right click shows the browser's menu.
     rightClickSelectsWord: false,
   });
-  if (predict) screenPredictions.set(term, predict);
+  if (predictions) screenPredictions.set(term, predictions);
   term.open(holder);
+  chooseGlyphRenderer(term, () => fitScreen(term, holder));
   fitScreen(term, holder);
   let pending = 0;
   const refit = () => {
@@ -119,20 +125,25 @@ export function setLeastColumnWidth(term, holder, width) {
   fitScreen(term, holder);
 }
 
-// Each screen's box at a font size worked out without the terminal (cellsize.js), where the
-// browser allows it.
+// Each screen's box at a font size worked out without the terminal (cellsize.js), for each
+// renderer, where the browser allows it.
 const screenPredictions = new WeakMap();
 
 // Chooses the largest font size whose 80 x 25 cells fit the holder. The cell's shape is the
 // font's, so one size measured gives the scale, and a step or two down corrects the rounding
 // the renderer applies to cell sizes. Where that makes the columns narrower than the least
 // width, the smallest size whose columns are that wide. predict(size), the screen's box at a
-// size, lets the terminal take the size found at once rather than each size tried.
-export function fitScreen(term, holder, predict = screenPredictions.get(term)) {
+// size, lets the terminal take the size found at once rather than each size tried; unless
+// given, the one that gives the present box.
+export function fitScreen(term, holder, predict) {
   const room = holder.getBoundingClientRect();
   if (room.width <= 0 || room.height <= 0) return;
   const measured = screenBox(term);
   if (measured.width <= 0 || measured.height <= 0) return;
+  predict ??= screenPredictions.get(term)?.find((prediction) => {
+    const box = prediction(term.options.fontSize);
+    return box.width === measured.width && box.height === measured.height;
+  });
   const least = leastColumnWidths.get(term) ?? 0;
   const fitScale = Math.min(room.width / measured.width, room.height / measured.height);
   const leastScale = (least * term.cols) / measured.width;

@@ -18,8 +18,13 @@ export function chromiumPath() {
   throw new Error('chromium not found: install it (Debian: chromium) or set VELDOR_CHROMIUM');
 }
 
-export function launchChromium() {
-  return chromium.launch({ executablePath: chromiumPath(), headless: true });
+// A device pixel ratio other than 1 is the display's own, as on a real device, and not an
+// emulation: emulated, chromium reports canvases' sizes in device pixels (which the WebGL
+// renderer sizes its canvas by) in CSS pixels. Its pages are opened with the same
+// deviceScaleFactor.
+export function launchChromium({ deviceScaleFactor = 1 } = {}) {
+  const args = deviceScaleFactor === 1 ? [] : [`--force-device-scale-factor=${deviceScaleFactor}`];
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
 }
 
 // The screen reader of screen.mjs, defined in every page before its scripts run, so that a

@@ -6,9 +6,11 @@ import { readFile } from 'node:fs/promises';
 import { after, before, describe, test } from 'node:test';
 
 import { launchChromium, openProgram } from './browser.mjs';
+import { defineGlyphTests } from './glyphs_scenarios.mjs';
 import { terminalScreens } from './reference.mjs';
 import { expectScreen, expectText, readScreen } from './screen.mjs';
 import { typeScript } from './keys.mjs';
+import { defineNotesTests } from './notes_scenarios.mjs';
 import { defineOfflineScenarios } from './offline_scenarios.mjs';
 import { defineTouchTests } from './touch_scenarios.mjs';
 
@@ -81,9 +83,10 @@ export function definePageTests(targetName, target) {
       await target.stop();
     });
 
-    // A fresh program on a fresh page; at the end of the test no page or console error.
-    async function open(t, contextOptions, openOptions) {
-      const program = await openProgram(browser, url, contextOptions, openOptions);
+    // A fresh program on a fresh page (of another browser where given); at the end of the
+    // test no page or console error.
+    async function open(t, contextOptions, openOptions, inBrowser = browser) {
+      const program = await openProgram(inBrowser, url, contextOptions, openOptions);
       t.after(async () => {
         await program.context.close();
         assert.deepEqual(program.problems, [], 'page or console errors');
@@ -92,6 +95,7 @@ export function definePageTests(targetName, target) {
     }
 
     defineTouchTests({ open, expectSteps, toMenu, downs });
+    defineNotesTests({ open, toMenu, downs });
 
     test('the splash with the main menu, as in the terminal', async (t) => {
       const { page } = await open(t);
@@ -273,5 +277,6 @@ export function definePageTests(targetName, target) {
     });
 
     defineOfflineScenarios({ open });
+    defineGlyphTests({ open, expectSteps, toMenu, cellCentre, palette: PALETTE });
   });
 }

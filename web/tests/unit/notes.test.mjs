@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { createWindowTracker, parseScreenNote } from '../../page/notes.js';
+import { createWindowTracker, createWriteOrder, parseScreenNote } from '../../page/notes.js';
 
 const mainMenu = { open: 'menu', left: 8, top: 5, right: 21, bottom: 10 };
 const division = { open: 'dialog', left: 19, top: 8, right: 61, bottom: 18 };
@@ -47,4 +47,25 @@ test('a note that is not JSON, or not an object, changes nothing', () => {
   tracker.handle(parseScreenNote('{"future":"note"}'));
   assert.equal(tracker.top(), null);
   assert.deepEqual(parseScreenNote(JSON.stringify(division)), division);
+});
+
+test('a callback after the writes runs once the writes before it are on the screen, in order', () => {
+  // A terminal whose writes are parsed when the test says.
+  const parsed = [];
+  const term = { write: (text, done) => parsed.push(done) };
+  const order = createWriteOrder(term);
+  const ran = [];
+  order.after(() => ran.push('at once: nothing waits'));
+  order.write('a');
+  order.after(() => ran.push('after a'));
+  order.write('b');
+  order.after(() => ran.push('after b, first'));
+  order.after(() => ran.push('after b, second'));
+  assert.deepEqual(ran, ['at once: nothing waits']);
+  parsed.shift()();
+  assert.deepEqual(ran.slice(1), ['after a']);
+  parsed.shift()();
+  assert.deepEqual(ran.slice(2), ['after b, first', 'after b, second']);
+  order.after(() => ran.push('at once again'));
+  assert.equal(ran.at(-1), 'at once again');
 });

@@ -1,0 +1,231 @@
+// What a screen reader hears: the program's windows said in words, in one polite live
+// region, and the current menu as a list with its selected entry marked. The screen's own
+// cells say nothing to a screen reader (xterm.js's reading of every changed cell is
+// silenced): a menu move is its new entry with its place, the splash its title and
+// authors, and when the program waits for a key the rows of its windows that changed, each
+// whole, read from the terminal's buffer once the terminal has drawn them.
+import { rowText } from './keys.js';
+
+// Box lines, blocks and shades (the splash's background, rules between paragraphs, a
+// fraction's bar): drawing, not text, and never read out.
+const UNSPOKEN_DRAWING = /[\u2500-\u259F]/g;
+
+// The accessible name of the terminal's text area, which takes the keys.
+export const KEYBOARD_LABEL = 'Klávesnice programu VELDOR';
+
+// A menu's selected entry with its place: "FYZIKA, 2 z 4".
+export function menuPhrase(menu) {
+  const count = menu.entries.length;
+  const selected = Math.min(Math.max(menu.selected, 1), count);
+  return `${menu.entries[selected - 1]}, ${selected} z ${count}`;
+}
+
+// The splash screen in words: its title with its authors, the rest of its text, its keys.
+export function splashPhrases(splash) {
+  const phrases = [];
+  if (splash.title) phrases.push(splash.authors ? `${splash.title}, autoři: ${splash.authors}` : splash.title);
+  if (splash.text) phrases.push(splash.text);
+  if (splash.keys) phrases.push(`Klávesy: ${splash.keys}`);
+  return phrases.map(spokenText).filter((phrase) => phrase !== '');
+}
+
+// A text as it is read: no drawing characters, no blanks at either end.
+export function spokenText(text) {
+  return text.replace(UNSPOKEN_DRAWING, ' ').trim();
+}
+
+// The rows inside a window's frame (its text), each cut to the window's columns and
+// spoken as text; window rows and columns are 1-based.
+export function spokenWindowRows(readRow, window) {
+  const rows = [];
+  for (let row = window.top + 1; row <= window.bottom - 1; row++) {
+    rows.push(spokenText(readRow(row - 1).slice(window.left, window.right - 1)));
+  }
+  return rows;
+}
+
+// Whether a row reads as it did, or as it did with an answer typed after it.
+const rowStillReads = (was, text) => text === was || (was !== '' && text.startsWith(was));
+
+// How many rows a window's text has scrolled up from `before` to `now`: the shift under
+// which most of its rows with text stand where they were.
+export function scrolledRows(before, now) {
+  let best = 0;
+  let bestCount = -1;
+  for (let shift = 0; shift < now.length; shift++) {
+    let count = 0;
+    for (let k = 0; k + shift < before.length && k < now.length; k++) {
+      if (now[k] !== '' && rowStillReads(before[k + shift], now[k])) count++;
+    }
+    if (count > bestCount) {
+      best = shift;
+      bestCount = count;
+    }
+  }
+  return best;
+}
+
+// What to read of a window whose rows were `before` and are `now` (arrays of the same
+// length, null before for a new window). A dialog: the rows that are new since, in order,
+// the window's scrolling allowed for, save a row whose only change is the answer typed
+// after what was read (on the cursor's row, cursorRow, an index into the rows or -1, also
+// an answer made shorter). A message, a viewer's page or a screen: the whole of it once
+// anything changed.
+export function rowsToRead(kind, before, now, cursorRow = -1) {
+  const old = before ?? now.map(() => '');
+  if (kind !== 'dialog') return now.some((text, k) => text !== old[k]) ? now.filter((text) => text !== '') : [];
+  const shift = scrolledRows(old, now);
+  return now.filter((text, k) => {
+    const was = old[k + shift] ?? '';
+    if (text === '' || rowStillReads(was, text)) return false;
+    // An answer made shorter on the row being typed on.
+    return !(k === cursorRow && was !== '' && was.startsWith(text));
+  });
+}
+
+// Keeps xterm.js's own reader quiet (its live region of changed cells and its copy of the
+// rows) while its screen-reader mode stays on for the keys, and names its text area in
+// Czech.
+export function quietTerminalReader(term) {
+  term.textarea?.setAttribute('aria-label', KEYBOARD_LABEL);
+  const reader = term.element?.querySelector('.xterm-accessibility');
+  if (!reader) return;
+  reader.setAttribute('aria-hidden', 'true');
+  for (const region of reader.querySelectorAll('[aria-live]')) region.removeAttribute('aria-live');
+}
+
+// What is said, kept apart from the page: fed by the window tracker's notes, and asked at
+// each wait for the key what to say now (say(), a list of texts, in order) with the
+// screen's rows as they stand (readRow(row), 0-based, and cursorY(), the cursor's row).
+// menu() is the menu to list ({ entries, selected }), or null when no menu is on top.
+export function createSpeech(tracker, readRow, cursorY) {
+  // What is to be said at the next wait, in order; a menu's place once, the newest.
+  let pending = [];
+  let menuPending = null;
+  // The rows of each window as last read; a menu is here once it has been said.
+  let seen = new WeakMap();
+  let menu = null;
+
+  function sayMenu(text) {
+    if (menuPending === null) {
+      menuPending = { text };
+      pending.push(menuPending);
+    } else {
+      menuPending.text = text;
+    }
+  }
+
+  tracker.onChange((note) => {
+    const window = tracker.top();
+    if (Array.isArray(note.menu) && window?.menu) {
+      const opening = !seen.has(window);
+      seen.set(window, null);
+      menu = window.menu;
+      sayMenu(opening ? `Menu: ${menuPhrase(menu)}` : menuPhrase(menu));
+    } else if (note.splash && window?.splash) {
+      for (const text of splashPhrases(window.splash)) pending.push({ text });
+    } else if (note.close === true) {
+      // Back in a menu: where it stands.
+      menu = window?.menu ?? null;
+      if (menu !== null) sayMenu(menuPhrase(menu));
+    } else if (typeof note.open === 'string' && note.open !== 'menu') {
+      // A window over the menu before the next wait: the menu's place is not news.
+      pending = pending.filter((phrase) => phrase !== menuPending);
+      menuPending = null;
+      menu = null;
+    }
+  });
+
+  // The rows of the windows not read yet and of the newest one, where they changed.
+  function readWindows() {
+    const top = tracker.top();
+    for (const window of tracker.windows()) {
+      if (window.kind === 'menu' || window.splash) continue;
+      const isTop = window === top;
+      if (!isTop && seen.has(window)) continue;
+      const now = spokenWindowRows(readRow, window);
+      const cursorRow = isTop ? cursorY() - window.top : -1;
+      for (const text of rowsToRead(window.kind, seen.get(window) ?? null, now, cursorRow)) pending.push({ text });
+      seen.set(window, now);
+    }
+  }
+
+  return {
+    say() {
+      readWindows();
+      const texts = pending.map((phrase) => phrase.text).filter((text) => text !== '');
+      pending = [];
+      menuPending = null;
+      return texts;
+    },
+    menu: () => menu,
+    reset() {
+      pending = [];
+      menuPending = null;
+      seen = new WeakMap();
+      menu = null;
+    },
+  };
+}
+
+// The announcer on a page: a visually hidden live region and menu list in `holder`;
+// speak() says what there is to say, once the terminal shows what was written before (the
+// program waits for a key then).
+export function createAnnouncer(term, tracker, holder) {
+  const doc = holder.ownerDocument;
+  const spoken = doc.createElement('div');
+  spoken.className = 'veldor-unseen';
+  spoken.id = 'spoken';
+  spoken.setAttribute('aria-live', 'polite');
+  const menuList = doc.createElement('ul');
+  menuList.className = 'veldor-unseen';
+  menuList.id = 'menu-entries';
+  menuList.setAttribute('role', 'listbox');
+  menuList.setAttribute('aria-label', 'Menu');
+  menuList.hidden = true;
+  holder.append(spoken, menuList);
+
+  const speech = createSpeech(tracker, (row) => rowText(term, row), () => term.buffer.active.cursorY);
+  let listed = null;
+
+  function listMenu(menu) {
+    // The tracker makes a new menu object for each of its notes.
+    if (menu === listed) return;
+    listed = menu;
+    if (menu === null) {
+      menuList.hidden = true;
+      menuList.replaceChildren();
+      return;
+    }
+    menuList.replaceChildren(...menu.entries.map((entry, k) => {
+      const item = doc.createElement('li');
+      item.setAttribute('role', 'option');
+      item.textContent = entry;
+      const selected = k + 1 === menu.selected;
+      item.setAttribute('aria-selected', String(selected));
+      if (selected) item.setAttribute('aria-current', 'true');
+      return item;
+    }));
+    menuList.hidden = false;
+  }
+
+  function speak() {
+    const texts = speech.say();
+    listMenu(speech.menu());
+    if (texts.length === 0) return;
+    spoken.replaceChildren(...texts.map((text) => {
+      const line = doc.createElement('p');
+      line.textContent = text;
+      return line;
+    }));
+  }
+
+  return {
+    speak,
+    reset() {
+      speech.reset();
+      listMenu(null);
+      spoken.replaceChildren();
+    },
+  };
+}
