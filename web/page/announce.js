@@ -1,7 +1,7 @@
 // What a screen reader hears: the program's windows said in words, in one polite live
 // region, and the current menu as a list with its selected entry marked. The screen's own
 // cells say nothing to a screen reader (xterm.js's reading of every changed cell is
-// silenced): a menu move is its new entry with its place, the splash its title and
+// off): a menu move is its new entry with its place, the splash its title and
 // authors, and when the program waits for a key the rows of its windows that changed, each
 // whole, read from the terminal's buffer once the terminal has drawn them.
 import { rowText } from './keys.js';
@@ -83,9 +83,9 @@ export function rowsToRead(kind, before, now, cursorRow = -1) {
   });
 }
 
-// Keeps xterm.js's own reader quiet (its live region of changed cells and its copy of the
-// rows) while its screen-reader mode stays on for the keys, and names its text area in
-// Czech.
+// Names the terminal's text area in Czech. xterm.js's own reader (its live region of
+// changed cells and its copy of the rows) is off (screen.js); where a terminal has it, it is
+// hidden and quiet, so that only the page speaks.
 export function quietTerminalReader(term) {
   term.textarea?.setAttribute('aria-label', KEYBOARD_LABEL);
   const reader = term.element?.querySelector('.xterm-accessibility');

@@ -3,9 +3,9 @@
 import { SCREEN_ROWS, screenBox } from './screen.js';
 
 // Keys the program reads that a browser would otherwise use for itself: moving the focus,
-// scrolling, going back, help, the menu bar. In screen-reader mode xterm.js lets these
-// through to the page so that the screen reader can follow the text area; the page keeps
-// them. F11 and F12 stay the browser's (full screen, developer tools).
+// scrolling, going back, help, the menu bar. xterm.js keeps the keys it sends from the
+// browser, but not a key after a dead key or one it leaves alone; the page keeps these
+// always. F11 and F12 stay the browser's (full screen, developer tools).
 const PROGRAM_KEYS = new Set([
   'Tab', 'Escape', 'Enter', 'Backspace',
   'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
@@ -23,18 +23,22 @@ export function keepProgramKeys(term) {
 }
 
 // Text that arrives with no key pressed: a character picker, dictation, some on-screen
-// keyboards. In screen-reader mode xterm.js leaves such input to the text area; the page
-// types it. Input while a key is down is xterm.js's own (it has sent it from the key, or
-// from the text area's change when the key is the IME's 229).
+// keyboards. The page types it, and keeps it from xterm.js, whose own rule (no key down
+// since the last key up) misses text after the focus left with a key down. Input while a
+// key is down is xterm.js's own (it has sent it from the key, or from the text area's
+// change when the key is the IME's 229). The input is heard on the terminal's element as
+// it goes down to the text area, before xterm.js's handler there.
 export function typeTextWithoutKeys(term, send) {
   const down = new Set();
   term.textarea.addEventListener('keydown', (event) => down.add(event.code), true);
   term.textarea.addEventListener('keyup', (event) => down.delete(event.code), true);
   term.textarea.addEventListener('blur', () => down.clear());
-  term.textarea.addEventListener('input', (event) => {
+  term.element.addEventListener('input', (event) => {
+    if (event.target !== term.textarea) return;
     if (down.size > 0 || event.isComposing || event.inputType !== 'insertText' || !event.data) return;
+    event.stopPropagation();
     send(event.data);
-  });
+  }, true);
 }
 
 // The labels of the key line on row 25 and what a tap on each sends, as xterm.js's onData

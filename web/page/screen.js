@@ -77,7 +77,10 @@ export function createScreen(holder) {
     cols: SCREEN_COLUMNS,
     rows: SCREEN_ROWS,
     scrollback: 0,
-    screenReaderMode: true,
+    // The page says the windows to a screen reader itself (announce.js): xterm.js's own
+    // reading, a copy of every row laid out again at each refresh, would cost the first
+    // screen and every key its time for nothing.
+    screenReaderMode: false,
     customGlyphs: true,
     fontFamily: SCREEN_FONT,
     fontSize: firstSize,

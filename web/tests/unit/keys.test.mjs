@@ -102,7 +102,7 @@ describe('text that arrives with no key pressed', () => {
     test(name, () => {
       const textarea = new EventTarget();
       const sent = [];
-      typeTextWithoutKeys({ textarea }, (text) => sent.push(text));
+      typeTextWithoutKeys({ textarea, element: textarea }, (text) => sent.push(text));
       for (const event of events) textarea.dispatchEvent(event);
       assert.deepEqual(sent, expected);
     });
