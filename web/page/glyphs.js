@@ -3,19 +3,27 @@
 // ratio its rows of text leave thin seams between them, so there the WebGL renderer draws
 // the screen, with its own box lines, shades and blocks fitted to the cells. Where WebGL is
 // missing, or its context is lost for good, the DOM renderer stays.
-import { WebglAddon } from './libraries.js';
+import { loadWebglAddon } from './libraries.js';
 
 // Chooses the renderer for the pixel ratio, and again whenever it changes (a zoom, a move
 // to another display); `changed` is called after each change of renderer, whose cells may
 // differ by a fraction of a pixel.
 export function chooseGlyphRenderer(term, changed) {
   let webgl = null;
-  let webglLost = !WebglAddon;
+  let webglLost = false;
+  // The renderer's library once loaded (null: it did not load).
+  let webglLibrary;
   const choose = () => {
     const wanted = window.devicePixelRatio !== 1 && !webglLost;
-    if (wanted && webgl === null) {
+    if (wanted && webglLibrary === undefined) {
+      loadWebglAddon().then((library) => {
+        webglLibrary = library;
+        if (library === null) webglLost = true;
+        choose();
+      });
+    } else if (wanted && webgl === null) {
       try {
-        const addon = new WebglAddon.WebglAddon();
+        const addon = new webglLibrary.WebglAddon();
         addon.onContextLoss(() => {
           webglLost = true;
           choose();
