@@ -84,14 +84,9 @@ export function rowsToRead(kind, before, now, cursorRow = -1) {
 }
 
 // Names the terminal's text area in Czech. xterm.js's own reader (its live region of
-// changed cells and its copy of the rows) is off (screen.js); where a terminal has it, it is
-// hidden and quiet, so that only the page speaks.
-export function quietTerminalReader(term) {
+// changed cells and its copy of the rows) is off (screen.js), so only the page speaks.
+export function nameKeyboard(term) {
   term.textarea?.setAttribute('aria-label', KEYBOARD_LABEL);
-  const reader = term.element?.querySelector('.xterm-accessibility');
-  if (!reader) return;
-  reader.setAttribute('aria-hidden', 'true');
-  for (const region of reader.querySelectorAll('[aria-live]')) region.removeAttribute('aria-live');
 }
 
 // What is said, kept apart from the page: fed by the window tracker's notes, and asked at

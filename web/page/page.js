@@ -1,7 +1,7 @@
 // The page: starts the program on the screen and gives it the host's hooks (the screen, the
 // keyboard, the speaker, the end), and wires up the controls below the screen. The entry
 // module of index.html.
-import { createAnnouncer, quietTerminalReader } from './announce.js';
+import { createAnnouncer, nameKeyboard } from './announce.js';
 import { keepCopyAndPasteKeys } from './clipboard.js';
 import { createFingerKeys } from './fingers.js';
 import { createInputQueue } from './input.js';
@@ -41,7 +41,7 @@ function startPage() {
   keepProgramKeys(term);
   keepCopyAndPasteKeys(term);
   chooseOnScreenKeyboard(term);
-  quietTerminalReader(term);
+  nameKeyboard(term);
   // What a screen reader hears of the windows.
   const announcer = createAnnouncer(term, windows, holder);
 
