@@ -28,6 +28,10 @@ void SetProgramDirectory(const std::string& directory) { ProgramDirectoryPath() 
 
 std::optional<std::string> FindDataFile(const std::string& name) {
   if (std::string here = Join(".", name); Readable(here)) return here;
+  return FindProgramFile(name);
+}
+
+std::optional<std::string> FindProgramFile(const std::string& name) {
   const std::string& dir = ProgramDirectoryPath();
   if (!dir.empty()) {
     if (std::string beside = Join(dir, name); Readable(beside)) return beside;

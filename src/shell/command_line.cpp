@@ -20,9 +20,10 @@ constexpr std::string_view kUnixHelp =
     "Keys: the arrows move the menu bar, Enter opens an entry, Tab returns to the\n"
     "main menu, Esc ends the program, Ctrl-C ends it at once.\n"
     "\n"
-    "The texts TABULKA, FYZIKA, EULA, END and the font driver vgacs.com are looked\n"
-    "for in the current directory, then in the program's directory, then in\n"
-    "../share/veldor from there. See veldor(1).\n";
+    "The texts TABULKA, FYZIKA, EULA and END are looked for in the current\n"
+    "directory, then in the program's directory, then in ../share/veldor from\n"
+    "there. The font driver vgacs.com is started only from the last two, never from\n"
+    "the current directory (unless it is the program's). See veldor(1).\n";
 
 // Windows has no font driver to start (its console has the Czech letters), no installed
 // folder and no manual page; the zip's read-me tells the rest.

@@ -19,7 +19,7 @@ constexpr std::string_view kDriverMissing =
     "!!! Soubor VGACS.COM nenalezen => program bez ceské znakové sady !!!"_cp;
 
 StartResult StartFontDriver() {
-  const std::optional<std::string> path = FindDataFile(kFontDriver);
+  const std::optional<std::string> path = FindProgramFile(kFontDriver);
   if (!path) return StartResult::kFileNotFound;
   SuspendHost();
   const StartResult result = StartProgram(*path, "");

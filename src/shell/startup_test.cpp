@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -55,22 +57,59 @@ TEST_F(FontDriverTest, TheWarningRowWhileItWaits) {
   EXPECT_EQ(RowPart(14, 76, 76), "╝");
 }
 
-// A driver found in the current directory is started with the screen handed to it; whether
-// it ran or could not be started, no warning follows. (The host's own tests show that a
-// real start ignores the driver's exit code and reports a file it cannot start.)
+// A driver found among the program's files (here its folder is the current one) is started
+// with the screen handed to it; whether it ran or could not be started, no warning follows.
+// (The host's own tests show that a real start ignores the driver's exit code and reports a
+// file it cannot start.)
 TEST_F(FontDriverTest, APresentDriverRunsWithoutAWarning) {
-  dir_.Write("vgacs.com", "");
-  EXPECT_TRUE(FontDriverCheck());
-  EXPECT_EQ(HostCalls(), (std::vector<std::string>{"suspend", "start ./vgacs.com", "resume"}));
-  EXPECT_EQ(TrimmedRow(13), "");
+  for (const StartResult result : {StartResult::kRan, StartResult::kOtherFailure}) {
+    SetProgramDirectory(Utf8(dir_.path()));
+    dir_.Write("vgacs.com", "");
+    SetStartResult(result);
+    ForgetHostCalls();
+    EXPECT_TRUE(FontDriverCheck());
+    EXPECT_EQ(HostCalls(), (std::vector<std::string>{"suspend", "start " + Utf8(dir_.path()) + "/vgacs.com", "resume"}));
+    EXPECT_EQ(TrimmedRow(13), "");
+  }
 }
 
-TEST_F(FontDriverTest, ADriverThatCannotBeStartedGivesNoWarning) {
-  dir_.Write("vgacs.com", "");
-  SetStartResult(StartResult::kOtherFailure);
-  EXPECT_TRUE(FontDriverCheck());
-  EXPECT_EQ(HostCalls(), (std::vector<std::string>{"suspend", "start ./vgacs.com", "resume"}));
-  EXPECT_EQ(TrimmedRow(13), "");
+// The driver is started from the program's own files only: one left in the folder the
+// program is started in, which others may write to, is never run, and without the
+// program's own the warning shows as for a missing driver.
+TEST_F(FontDriverTest, OnlyTheProgramsOwnDriverIsStarted) {
+  const std::filesystem::path bin = dir_.path() / "bin";
+  const std::filesystem::path share = dir_.path() / "share" / "veldor";
+  std::filesystem::create_directories(bin);
+  std::filesystem::create_directories(share);
+  SetProgramDirectory(Utf8(bin));
+  struct Case {
+    const char* what;
+    std::vector<std::filesystem::path> drivers;
+    std::filesystem::path started;  // empty: none, and the warning
+  };
+  const Case cases[] = {
+      {"planted in the current folder", {dir_.path()}, {}},
+      {"planted beside the installed one", {dir_.path(), share}, share},
+      {"beside the program before the installed one", {dir_.path(), bin, share}, bin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::filesystem::path& folder : {dir_.path(), bin, share}) {
+      std::filesystem::remove(folder / "vgacs.com");
+    }
+    for (const std::filesystem::path& folder : c.drivers) std::ofstream(folder / "vgacs.com") << "";
+    ForgetHostCalls();
+    if (c.started.empty()) Type("\n");  // the Enter the warning waits for
+    const bool found = FontDriverCheck();
+    EXPECT_EQ(found, !c.started.empty());
+    if (found) {
+      ASSERT_EQ(HostCalls().size(), 3u);
+      EXPECT_TRUE(std::filesystem::equivalent(PathOf(HostCalls()[1].substr(6)), c.started / "vgacs.com"))
+          << HostCalls()[1];
+    } else {
+      EXPECT_EQ(HostCalls(), std::vector<std::string>{});
+    }
+  }
 }
 
 // A host whose screen has the Czech letters (a browser, the Windows console) needs no

@@ -1,13 +1,15 @@
 // The program as installed: `cmake --install` into a fresh prefix, then the installed copy
 // started in a terminal from a directory that holds nothing. It finds its files in
-// ../share/veldor from its own directory, and a file in the current directory or beside the
-// program comes first.
+// ../share/veldor from its own directory, and a text in the current directory or beside the
+// program comes first; the font driver it starts is always its own.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "pty_terminal.h"
 
@@ -60,6 +62,46 @@ TEST_F(InstalledProgram, FindsItsFilesFromAnyDirectoryInTheirOrder) {
     EXPECT_EQ(terminal.WaitForExit(), 0);
     ExpectGivenBack(terminal);
     if (c.own_farewell_in) std::remove((c.directory + "/END").c_str());
+  }
+}
+
+// A font driver that notes, in a file of the directory given, that it ran and as whom.
+void WriteDriver(const std::string& path, const std::string& note) {
+  std::ofstream(path) << "#!/bin/sh\nid -un > '" << note << "'\n";
+  ::chmod(path.c_str(), 0755);
+}
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+// A pupil's shared folder holds a vgacs.com of the pupil's; a teacher starts the installed
+// program there. Only the installed driver runs; without it, the warning shows and still
+// nothing of the folder's is run.
+TEST_F(InstalledProgram, RunsOnlyItsOwnFontDriverNeverOnePlantedInTheCurrentDirectory) {
+  const std::string planted_note = prefix_.path() + "/planted-ran";
+  const std::string installed_note = prefix_.path() + "/installed-ran";
+  WriteDriver(elsewhere_.path() + "/vgacs.com", planted_note);
+  const std::string installed = prefix_.path() + "/share/veldor/vgacs.com";
+  WriteDriver(installed, installed_note);
+  for (const bool with_installed : {true, false}) {
+    SCOPED_TRACE(with_installed ? "with the installed driver" : "without it");
+    if (!with_installed) std::remove(installed.c_str());
+    PtyTerminal terminal(elsewhere_.path(), Program());
+    if (with_installed) {
+      ASSERT_TRUE(terminal.WaitForText("MATEMATIKA"));
+      EXPECT_TRUE(Exists(installed_note)) << "the installed driver did not run";
+    } else {
+      ASSERT_TRUE(terminal.WaitForText("!!! Soubor VGACS.COM nenalezen", 13));
+      terminal.Send("\r");
+      ASSERT_TRUE(terminal.WaitForText("MATEMATIKA"));
+    }
+    EXPECT_FALSE(Exists(planted_note)) << "the driver in the current directory ran";
+    terminal.Send("\x1b");
+    ASSERT_TRUE(terminal.WaitForText(kFarewell));
+    terminal.Send("x");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
   }
 }
 

@@ -24,13 +24,15 @@ namespace veldor {
 bool HostShowsCodePage() { return false; }
 
 // Where the running program's file lies, as the kernel knows it; argv[0] where it does not
-// say (no /proc).
+// say (no /proc). A bare name there was found on the search path, in a folder argv[0] does
+// not name: the folder is then unknown (empty), never guessed as the current one, whose
+// files are not the program's.
 std::string ProgramDirectory(const char* argv0) {
   char buffer[4096];
   const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   const std::string path = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string(argv0 ? argv0 : "");
   const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
+  return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
 StartResult StartProgram(const std::string& path, const std::string& tail) {
