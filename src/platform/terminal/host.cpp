@@ -1,6 +1,7 @@
 // The terminal host: presents the screen memory on the terminal through curses and reads
 // the keyboard, translating keys to what the PC keyboard delivers. Every way out (normal
-// end, Ctrl-C, SIGTERM, SIGHUP, a fatal error) gives the terminal back as it was.
+// end, Ctrl-C, SIGTERM, SIGHUP, a fatal error) gives the terminal back as it was, at the
+// size it had if the program grew it.
 #include "platform/host.h"
 
 #define NCURSES_WIDECHAR 1
@@ -25,6 +26,7 @@
 #include "platform/terminal/presenter.h"
 #include "platform/terminal/signals.h"
 #include "platform/terminal/locale.h"
+#include "platform/terminal/window_size.h"
 #include "platform/terminal/writer.h"
 
 namespace veldor {
@@ -217,6 +219,7 @@ std::optional<std::string> StartHost() {
     CloseScreen(screen, true);
     return "terminál typu " + term_name + " neumí umístit kurzor";
   }
+  GrowSmallTerminal();
   raw();
   noecho();
   nonl();
@@ -245,6 +248,7 @@ void StopHost() {
     curs_set(1);
   }
   CloseScreen(state.screen, state.session.Suspended());
+  GiveBackTerminalSize();
   // The "^C" of a Ctrl-Break went to the program's own screen, which is gone now: the
   // user sees it on the shell's screen, where a Ctrl-C shows.
   if (alternate_screen && state.backend.BreakRead()) {
