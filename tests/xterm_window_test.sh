@@ -61,14 +61,14 @@ fail() {
   failures=$((failures + 1))
 }
 
-# run WHAT GEOMETRY WAY-OUT SIZE-WHILE-IT-RUNS EXIT-STATUS XTERM-OPTION...: starts the
-# program in an xterm of the geometry, checks its size once the program has started (rows
-# and columns, as stty prints them), ends it the way given (esc, ctrl+c or TERM) and checks
-# the exit status and that the size is the one it started with again.
+# run WHAT GEOMETRY WAY-OUT SIZE-WHILE-IT-RUNS SIZE-AFTER EXIT-STATUS XTERM-OPTION...:
+# starts the program in an xterm of the geometry, checks its size once the program has
+# started (rows and columns, as stty prints them), ends it the way given (a key for
+# xdotool, or TERM; after "resize " the user first makes the window 90 x 30) and checks the
+# exit status and the size after the end.
 run() {
-  local what=$1 geometry=$2 way=$3 while_running=$4 status=$5
-  shift 5
-  local before="${geometry#*x} ${geometry%x*}"
+  local what=$1 geometry=$2 way=$3 while_running=$4 after=$5 status=$6
+  shift 6
   rm -f "$work/started" "$work/ended"
   (cd "$work/run" && exec xterm -geometry "$geometry" "$@" \
     -e sh -c "'$work/bin/veldor'; echo \$? >'$work/ended'; exec sleep 600") 2>/dev/null &
@@ -89,6 +89,11 @@ run() {
   xdotool windowfocus --sync "$window"
   # A key typed while the program has handed the terminal to its driver waits for it;
   # it is typed again should it have gone astray.
+  if [[ $way == "resize "* ]]; then
+    way=${way#resize }
+    xdotool windowsize --usehints "$window" 90 30
+    wait_for size_is "30 90" || fail "$what: the window could not be made 90 x 30"
+  fi
   local attempt
   for attempt in 1 2 3; do
     case $way in
@@ -101,7 +106,7 @@ run() {
     fail "$what: the program did not end by $way"
   else
     [ "$(cat "$work/ended")" = "$status" ] || fail "$what: exit status $(cat "$work/ended"), not $status"
-    wait_for size_is "$before" || fail "$what: $(stty -F "$tty" size) after the end, not $before"
+    wait_for size_is "$after" || fail "$what: $(stty -F "$tty" size) after the end, not $after"
   fi
   kill "$xterm_pid" 2>/dev/null
   wait "$xterm_pid" 2>/dev/null
@@ -109,12 +114,14 @@ run() {
   echo "done: $what"
 }
 
-run "80x24 allowed, Esc" 80x24 Escape "25 80" 0 "${allowed[@]}"
-run "80x24 allowed, Ctrl-C" 80x24 ctrl+c "25 80" 255 "${allowed[@]}"
-run "80x24 allowed, SIGTERM" 80x24 TERM "25 80" 143 "${allowed[@]}"
-run "80x24 with the resize alone allowed" 80x24 Escape "25 80" 0 "${only_resize[@]}"
-run "100x20 allowed: the width stays" 100x20 Escape "25 100" 0 "${allowed[@]}"
-run "100x30 allowed: large enough, kept" 100x30 Escape "30 100" 0 "${allowed[@]}"
-run "80x24 refused: kept, too small" 80x24 ctrl+c "24 80" 255 "${refused[@]}"
+#   what                                     geometry way           while    after    status
+run "80x24 allowed, Esc"                     80x24 Escape          "25 80"  "24 80"  0   "${allowed[@]}"
+run "80x24 allowed, Ctrl-C"                  80x24 ctrl+c          "25 80"  "24 80"  255 "${allowed[@]}"
+run "80x24 allowed, SIGTERM"                 80x24 TERM            "25 80"  "24 80"  143 "${allowed[@]}"
+run "80x24 with the resize alone allowed"    80x24 Escape          "25 80"  "24 80"  0   "${only_resize[@]}"
+run "100x20 allowed: the width stays"        100x20 Escape         "25 100" "20 100" 0   "${allowed[@]}"
+run "100x30 allowed: large enough, kept"     100x30 Escape         "30 100" "30 100" 0   "${allowed[@]}"
+run "80x24 allowed, the user's size kept"    80x24 "resize Escape" "25 80"  "30 90"  0   "${allowed[@]}"
+run "80x24 refused: kept, too small"         80x24 ctrl+c          "24 80"  "24 80"  255 "${refused[@]}"
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
