@@ -62,15 +62,20 @@ TEST_F(FontDriverTest, TheWarningRowWhileItWaits) {
 // (The host's own tests show that a real start ignores the driver's exit code and reports a
 // file it cannot start.)
 TEST_F(FontDriverTest, APresentDriverRunsWithoutAWarning) {
-  for (const StartResult result : {StartResult::kRan, StartResult::kOtherFailure}) {
-    SetProgramDirectory(Utf8(dir_.path()));
-    dir_.Write("vgacs.com", "");
-    SetStartResult(result);
-    ForgetHostCalls();
-    EXPECT_TRUE(FontDriverCheck());
-    EXPECT_EQ(HostCalls(), (std::vector<std::string>{"suspend", "start " + Utf8(dir_.path()) + "/vgacs.com", "resume"}));
-    EXPECT_EQ(TrimmedRow(13), "");
-  }
+  SetProgramDirectory(Utf8(dir_.path()));
+  dir_.Write("vgacs.com", "");
+  EXPECT_TRUE(FontDriverCheck());
+  EXPECT_EQ(HostCalls(), (std::vector<std::string>{"suspend", "start " + Utf8(dir_.path()) + "/vgacs.com", "resume"}));
+  EXPECT_EQ(TrimmedRow(13), "");
+}
+
+TEST_F(FontDriverTest, ADriverThatCannotBeStartedGivesNoWarning) {
+  SetProgramDirectory(Utf8(dir_.path()));
+  dir_.Write("vgacs.com", "");
+  SetStartResult(StartResult::kOtherFailure);
+  EXPECT_TRUE(FontDriverCheck());
+  EXPECT_EQ(HostCalls(), (std::vector<std::string>{"suspend", "start " + Utf8(dir_.path()) + "/vgacs.com", "resume"}));
+  EXPECT_EQ(TrimmedRow(13), "");
 }
 
 // The driver is started from the program's own files only: one left in the folder the
