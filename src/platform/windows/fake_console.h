@@ -32,6 +32,8 @@ class FakeConsole final : public ConsoleApi {
     std::wstring written;  // WriteText's text
     bool written_while_shown = false;
     CONSOLE_CURSOR_INFO cursor{25, TRUE};
+    COORD cursor_position{0, 0};
+    COORD written_at{-1, -1};  // the cursor where WriteText's text began
     WORD attributes = 0x07;
     bool closed = false;
   };
@@ -50,9 +52,23 @@ class FakeConsole final : public ConsoleApi {
   HANDLE shell() const { return shell_; }
   HANDLE shown() const { return shown_; }
   Buffer& buffer(HANDLE handle) { return buffers_.at(handle); }
-  DWORD input_mode() const { return input_mode_; }
+  // The input mode as it reads, and the QuickEdit and insert mode the console is in,
+  // which the mode shows only with the extended flags.
+  DWORD input_mode() const {
+    return extended_ ? input_mode_ | ENABLE_EXTENDED_FLAGS | (quick_edit_ ? ENABLE_QUICK_EDIT_MODE : 0) |
+                           (insert_mode_ ? ENABLE_INSERT_MODE : 0)
+                     : input_mode_;
+  }
+  bool quick_edit() const { return quick_edit_; }
+  bool insert_mode() const { return insert_mode_; }
+  DWORD output_mode() const { return output_mode_; }
   const std::wstring& title() const { return title_; }
-  void set_input_mode(DWORD mode) { input_mode_ = mode; }
+  // The user's input mode; without the extended flags QuickEdit and insert mode stay on,
+  // as the console's settings have them.
+  void set_input_mode(DWORD mode) { SetMode(input_, mode); }
+  void set_output_mode(DWORD mode) { output_mode_ = mode; }
+  // As wine does: the shell's cursor moves wherever a program's buffer has its cursor put.
+  void set_cursor_shared(bool shared) { cursor_shared_ = shared; }
   void set_process_count(DWORD count) { process_count_ = count; }
   void set_error_is_console(bool console) { error_is_console_ = console; }
   // Run when the input is flushed for the given time from now: keys typed after that.
@@ -129,7 +145,7 @@ class FakeConsole final : public ConsoleApi {
   }
   bool GetMode(HANDLE handle, DWORD& mode) override {
     if (handle == kNotConsole) return false;
-    mode = handle == input_ ? input_mode_ : output_mode_;
+    mode = handle == input_ ? input_mode() : output_mode_;
     return true;
   }
   bool SetMode(HANDLE handle, DWORD mode) override {
@@ -137,10 +153,14 @@ class FakeConsole final : public ConsoleApi {
       output_mode_ = mode;
       return true;
     }
-    // QuickEdit and insert mode change only with the extended flags.
-    constexpr DWORD kExtended = ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE;
-    if ((mode & ENABLE_EXTENDED_FLAGS) == 0) mode = (mode & ~kExtended) | (input_mode_ & kExtended);
-    input_mode_ = mode | (input_mode_ & ENABLE_EXTENDED_FLAGS);
+    // QuickEdit and insert mode change only with the extended flags, and show only in a
+    // mode set with them.
+    extended_ = (mode & ENABLE_EXTENDED_FLAGS) != 0;
+    if (extended_) {
+      quick_edit_ = (mode & ENABLE_QUICK_EDIT_MODE) != 0;
+      insert_mode_ = (mode & ENABLE_INSERT_MODE) != 0;
+    }
+    input_mode_ = mode & ~(ENABLE_EXTENDED_FLAGS | ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE);
     return true;
   }
   HANDLE CreateBuffer() override {
@@ -161,6 +181,7 @@ class FakeConsole final : public ConsoleApi {
     info.dwSize = b.size;
     info.srWindow = b.window;
     info.wAttributes = b.attributes;
+    info.dwCursorPosition = b.cursor_position;
     info.dwMaximumWindowSize = b.size;
     return true;
   }
@@ -199,6 +220,7 @@ class FakeConsole final : public ConsoleApi {
   }
   void WriteText(HANDLE buffer, std::wstring_view text) override {
     Buffer& b = buffers_.at(buffer);
+    if (b.written.empty()) b.written_at = b.cursor_position;
     b.written += text;
     b.written_while_shown = buffer == shown_;
   }
@@ -208,7 +230,10 @@ class FakeConsole final : public ConsoleApi {
     return true;
   }
   void SetCursorInfo(HANDLE buffer, const CONSOLE_CURSOR_INFO& cursor) override { buffers_.at(buffer).cursor = cursor; }
-  void SetCursorPosition(HANDLE, COORD) override {}
+  void SetCursorPosition(HANDLE buffer, COORD position) override {
+    buffers_.at(buffer).cursor_position = position;
+    if (cursor_shared_) buffers_.at(shell_).cursor_position = position;
+  }
   std::wstring Title(std::size_t) override { return title_; }
   void SetTitle(const std::wstring& title) override { title_ = title; }
   bool ReadInput(HANDLE, INPUT_RECORD* records, DWORD most, DWORD& count) override {
@@ -277,7 +302,13 @@ class FakeConsole final : public ConsoleApi {
   std::map<HANDLE, Buffer> buffers_;
   std::deque<Step> steps_;
   bool vanished_ = false;
-  DWORD input_mode_ = 0x1F7;
+  // The console's default, 0x1F7: with QuickEdit and insert mode.
+  DWORD input_mode_ = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_MOUSE_INPUT |
+                      ENABLE_AUTO_POSITION;
+  bool extended_ = true;
+  bool quick_edit_ = true;
+  bool insert_mode_ = true;
+  bool cursor_shared_ = false;
   DWORD output_mode_ = ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT;
   DWORD process_count_ = 2;
   bool error_is_console_ = true;

@@ -104,6 +104,8 @@ struct ConsoleState {
   DWORD output_mode = 0;
   CONSOLE_SCREEN_BUFFER_INFO output_info{};  // the shell's buffer and window at the start
   CONSOLE_CURSOR_INFO output_cursor{};
+  // Where the shell's buffer had its cursor when the program took the console.
+  COORD shell_cursor{0, 0};
   std::wstring title;
   ConsoleBackend backend;
 };
@@ -116,10 +118,12 @@ ConsoleState& State() {
 bool Active() { return State().session.Active(); }
 
 // Keys only: no line editing, no echo, and Ctrl-C as a key rather than a signal; size
-// changes reported. QuickEdit and insert mode off, which only a mode with the extended
-// flags changes: in QuickEdit a click starts a selection, which stops all drawing until a
-// key ends it, and that key is lost. No mouse input.
-constexpr DWORD kProgramInputMode = ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS;
+// changes reported; no mouse input. QuickEdit and insert mode off, which only a mode with
+// the extended flags changes (in QuickEdit a click starts a selection, which stops all
+// drawing until a key ends it, and that key is lost), where the user's mode carries those
+// flags: only then does it say what QuickEdit and insert mode were, and writing it back
+// puts them back. Without them the console keeps its own, which no mode read tells.
+DWORD ProgramInputMode(DWORD user_mode) { return ENABLE_WINDOW_INPUT | (user_mode & ENABLE_EXTENDED_FLAGS); }
 
 COORD WindowSize(const SMALL_RECT& window) {
   return {static_cast<SHORT>(window.Right - window.Left + 1), static_cast<SHORT>(window.Bottom - window.Top + 1)};
@@ -171,20 +175,25 @@ COORD ShownWindow(HANDLE buffer) {
 // Puts the program's buffer and modes in place, after the start or an outside program.
 void TakeConsole() {
   ConsoleState& state = State();
+  CONSOLE_SCREEN_BUFFER_INFO shell{};
+  if (ConsoleCalls().GetBufferInfo(state.output, shell)) state.shell_cursor = shell.dwCursorPosition;
   const COORD view = ShownWindow(state.output);
   ConsoleCalls().SetActiveBuffer(state.screen);
-  ConsoleCalls().SetMode(state.input, kProgramInputMode);
+  ConsoleCalls().SetMode(state.input, ProgramInputMode(state.input_mode));
   SizeForScreen(state.screen, view);
   InvalidatePresented();
 }
 
-// Gives the shell's buffer and modes back: the user's own QuickEdit and insert mode too,
-// which the extended flags carry.
+// Gives the shell's buffer and modes back, the modes bit for bit as they were read. The
+// shell's cursor goes back where the shell had it: wine moves it with the program's, and
+// the prompt, a "^C" or an outside program's text would land where the program's cursor
+// last stood.
 void GiveConsoleBack() {
   ConsoleState& state = State();
   ConsoleCalls().SetActiveBuffer(state.output);
-  ConsoleCalls().SetMode(state.input, state.input_mode | ENABLE_EXTENDED_FLAGS);
+  ConsoleCalls().SetMode(state.input, state.input_mode);
   ConsoleCalls().SetMode(state.output, state.output_mode);
+  ConsoleCalls().SetCursorPosition(state.output, state.shell_cursor);
 }
 
 // The shell's buffer as it was at the start, as far as that keeps the window the size the
