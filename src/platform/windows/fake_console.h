@@ -1,9 +1,10 @@
 // A console for the host's tests, in place of the one the program runs in: screen buffers
 // with their sizes and windows, input records the test queues, and the user's hand on the
 // window, which wine's console cannot show. Two kinds: the classic console, whose window
-// the program sizes and whose shrinking window reports nothing; and a terminal (Windows
-// Terminal), whose view keeps the size the user gives it, whatever window the console
-// reports, and whose resizing resizes the shown buffer and says so.
+// the program sizes, whose buffer grows with a larger window, and whose scroll bars take
+// cells of the window where the buffer is larger; and a terminal (Windows Terminal), whose
+// view keeps the size the user gives it, whatever window the console reports, and whose
+// resizing resizes the shown buffer and says so.
 #pragma once
 
 #include <windows.h>
@@ -113,24 +114,27 @@ class FakeConsole final : public ConsoleApi {
   // From here on every read fails, as when the console has gone away.
   void Vanish() { Then([this] { vanished_ = true; }); }
 
-  // The user drags the window to the size: the classic console's window within its
-  // buffer, and no event; a terminal's view, with the shown buffer resized to it (new
-  // cells stale: '?') and an event.
+  // The user drags the window to `view` cells. The classic console's buffer grows where
+  // the window is larger, with an event, and never shrinks; the window shows the view
+  // less the scroll bars the buffer then needs, and a window that shrinks reports nothing.
+  // A terminal's view, with the shown buffer resized to it and an event. New cells stale:
+  // '?'.
   void UserResizes(COORD view) {
     Buffer& b = buffers_.at(shown_);
     if (kind_ == Kind::kClassic) {
-      const COORD size{std::min(view.X, b.size.X), std::min(view.Y, b.size.Y)};
-      b.window = {0, 0, static_cast<SHORT>(size.X - 1), static_cast<SHORT>(size.Y - 1)};
+      const COORD size{std::max(view.X, b.size.X), std::max(view.Y, b.size.Y)};
+      if (size.X != b.size.X || size.Y != b.size.Y) {
+        Reshape(b, size, L'?');
+        ReportSize(size);
+      }
+      const COORD window = WindowBeside(view, size);
+      b.window = {0, 0, static_cast<SHORT>(window.X - 1), static_cast<SHORT>(window.Y - 1)};
       return;
     }
     view_ = view;
     Reshape(b, view, L'?');
     b.window = {0, 0, static_cast<SHORT>(view.X - 1), static_cast<SHORT>(view.Y - 1)};
-    INPUT_RECORD record{};
-    record.EventType = WINDOW_BUFFER_SIZE_EVENT;
-    record.Event.WindowBufferSizeEvent.dwSize = view;
-    steps_.push_front({record, nullptr});
-    SetEvent(input_);
+    ReportSize(view);
   }
 
   static COORD WindowSize(const SMALL_RECT& w) {
@@ -203,6 +207,7 @@ class FakeConsole final : public ConsoleApi {
     return true;
   }
   COORD LargestWindow(HANDLE) override { return kind_ == Kind::kTerminal ? view_ : largest_; }
+  COORD ScrollBarCells(HANDLE) override { return kind_ == Kind::kClassic ? kScrollBars : COORD{0, 0}; }
   void Fill(HANDLE buffer, wchar_t c, WORD, DWORD cells, COORD from) override {
     Buffer& b = buffers_.at(buffer);
     const std::size_t at = static_cast<std::size_t>(from.Y * b.size.X + from.X);
@@ -269,6 +274,28 @@ class FakeConsole final : public ConsoleApi {
     std::function<void()> action;
   };
   static inline const HANDLE kNotConsole = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(0x7777));
+  // wine's: 17 pixels in cells of 8 × 16.
+  static constexpr COORD kScrollBars{3, 2};
+
+  // The cells a classic window `view` cells large shows of a buffer of `size`: less the
+  // vertical scroll bar where the buffer is taller, the horizontal one where it is wider,
+  // each of which may make the other needed.
+  static COORD WindowBeside(COORD view, COORD size) {
+    COORD window = view;
+    for (int pass = 0; pass < 2; ++pass) {
+      window = {static_cast<SHORT>(view.X - (size.Y > window.Y ? kScrollBars.X : 0)),
+                static_cast<SHORT>(view.Y - (size.X > window.X ? kScrollBars.Y : 0))};
+    }
+    return {std::min(window.X, size.X), std::min(window.Y, size.Y)};
+  }
+  // The event of a buffer's new size, read before anything queued.
+  void ReportSize(COORD size) {
+    INPUT_RECORD record{};
+    record.EventType = WINDOW_BUFFER_SIZE_EVENT;
+    record.Event.WindowBufferSizeEvent.dwSize = size;
+    steps_.push_front({record, nullptr});
+    SetEvent(input_);
+  }
 
   void Queue(Step step) {
     steps_.push_back(std::move(step));

@@ -165,6 +165,32 @@ void SizeForScreen(HANDLE buffer, COORD view) {
   Resize(buffer, size, {0, 0, static_cast<SHORT>(window.X - 1), static_cast<SHORT>(window.Y - 1)});
 }
 
+// Fits the program's buffer to its window again after the user has resized the window:
+// the classic console grows the buffer with a larger window but keeps it when the window
+// shrinks, and then scroll bars take cells of the window (an 80 × 25 window shows 77 × 23)
+// and the picture would not fit where it did. The window's cells with those of its scroll
+// bars are the room the user gave; the buffer becomes that room, at least 80 × 25, and the
+// window all of it. A room smaller than 80 × 25 keeps the window the user made, beside a
+// buffer of 80 × 25 that can show the picture again once the window is large enough.
+void FitToWindow(HANDLE buffer) {
+  ConsoleApi& console = ConsoleCalls();
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!console.GetBufferInfo(buffer, info)) return;
+  const COORD window = WindowSize(info.srWindow);
+  COORD room = window;
+  if (info.dwSize.X > window.X || info.dwSize.Y > window.Y) {
+    const COORD bars = console.ScrollBarCells(buffer);
+    if (info.dwSize.Y > window.Y) room.X = static_cast<SHORT>(room.X + bars.X);
+    if (info.dwSize.X > window.X) room.Y = static_cast<SHORT>(room.Y + bars.Y);
+    const COORD largest = console.LargestWindow(buffer);
+    if (largest.X > 0 && largest.Y > 0) room = {std::min(room.X, largest.X), std::min(room.Y, largest.Y)};
+  }
+  const COORD size{std::max<SHORT>(room.X, kScreenWidth), std::max<SHORT>(room.Y, kScreenHeight)};
+  const COORD fitted = room.X >= kScreenWidth && room.Y >= kScreenHeight ? room : window;
+  if (size.X == info.dwSize.X && size.Y == info.dwSize.Y && fitted.X == window.X && fitted.Y == window.Y) return;
+  Resize(buffer, size, {0, 0, static_cast<SHORT>(fitted.X - 1), static_cast<SHORT>(fitted.Y - 1)});
+}
+
 // The size of the window of the buffer the console shows now.
 COORD ShownWindow(HANDLE buffer) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -228,7 +254,10 @@ void ConsoleBackend::Wait(DWORD timeout) {
   HandleControls();
   if (woken == WAIT_OBJECT_0) ReadRecords();
   // Too small now, or large enough again, or larger: the message, or the picture again.
-  if (Active()) CheckConsoleWindow();
+  if (Active()) {
+    FitToWindow(State().screen);
+    CheckConsoleWindow();
+  }
 }
 
 void ConsoleBackend::ReadRecords() {
@@ -239,6 +268,9 @@ void ConsoleBackend::ReadRecords() {
     g_end_requested = true;
     HandleControls();
   }
+  // A window resized before these records: they are taken with the window fitted, the
+  // keys not lost to a message the fitting puts away.
+  if (Active()) FitToWindow(State().screen);
   for (DWORD i = 0; i < count; ++i) {
     const INPUT_RECORD& record = records[i];
     if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {

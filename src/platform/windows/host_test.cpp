@@ -200,6 +200,50 @@ TEST_F(ConsoleHostTest, ATerminalResizedWhileTheProgramWaitsShowsThePictureOrThe
   EXPECT_TRUE(SeesPicture());
 }
 
+// The user resizes the window while the program waits for a key: the buffer fits the
+// window again each time, with no scroll bars wherever the window holds 80 × 25. The
+// classic console grows the buffer with the window and keeps it when the window shrinks,
+// and then its scroll bars take 3 columns and 2 rows.
+TEST_F(ConsoleHostTest, TheBufferFitsTheWindowAgainAfterEachResize) {
+  const struct {
+    const char* name;
+    Kind kind;
+    std::vector<COORD> resized;
+    COORD window;  // the window the console reports after the last resize
+    COORD buffer;
+    bool too_small;
+  } cases[] = {
+      {"grown: the picture with blanks beside", Kind::kClassic, {{112, 37}}, {112, 37}, {112, 37}, false},
+      {"grown, then shrunk to 80 × 25 less the scroll bars", Kind::kClassic, {{112, 37}, {80, 25}}, {80, 25},
+       {80, 25}, false},
+      {"grown, then shrunk below 80 × 25", Kind::kClassic, {{112, 37}, {70, 20}}, {67, 18}, {80, 25}, true},
+      {"shrunk, then 80 × 25 again", Kind::kClassic, {{70, 20}, {80, 25}}, {80, 25}, {80, 25}, false},
+      {"a terminal grown, then shrunk back", Kind::kTerminal, {{112, 37}, {80, 25}}, {80, 25}, {80, 25}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Use(c.kind, {80, 25}, {80, 300});
+    Start();
+    // After each resize a Ctrl-C, which counts whether the picture or the message shows.
+    for (const COORD view : c.resized) {
+      console().Then([&] { console().UserResizes(view); });
+      console().Key('C', 3, true, LEFT_CTRL_PRESSED);
+      EXPECT_EQ(CurrentBackend().ReadKey(), kCtrlBreak);
+    }
+    const FakeConsole::Buffer& shown = console().buffer(console().shown());
+    EXPECT_EQ(FakeConsole::WindowSize(shown.window).X, c.window.X);
+    EXPECT_EQ(FakeConsole::WindowSize(shown.window).Y, c.window.Y);
+    EXPECT_EQ(shown.size.X, c.buffer.X);
+    EXPECT_EQ(shown.size.Y, c.buffer.Y);
+    if (c.too_small) {
+      EXPECT_TRUE(SeesTooSmall());
+    } else {
+      EXPECT_TRUE(SeesPicture());
+    }
+    StopHost();
+  }
+}
+
 // In wine the shell's cursor moves with the program's: it goes back where the shell had
 // it, and the "^C" of a Ctrl-C and the prompt after the end land there.
 TEST_F(ConsoleHostTest, TheShellsCursorComesBackWhereTheShellHadIt) {
