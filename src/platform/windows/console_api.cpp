@@ -23,6 +23,16 @@ class Win32Console final : public ConsoleApi {
     return SetConsoleWindowInfo(buffer, TRUE, &window);
   }
   COORD LargestWindow(HANDLE buffer) override { return GetLargestConsoleWindowSize(buffer); }
+  COORD ScrollBarCells(HANDLE buffer) override {
+    // A terminal's console has no window that shows (Windows Terminal's is hidden), nor a
+    // font of its own (its size reads 0 in wine's).
+    const HWND window = GetConsoleWindow();
+    if (window == nullptr || !IsWindowVisible(window)) return {0, 0};
+    CONSOLE_FONT_INFO font{};
+    if (!GetCurrentConsoleFont(buffer, FALSE, &font) || font.dwFontSize.X <= 0 || font.dwFontSize.Y <= 0) return {0, 0};
+    const auto cells = [](int pixels, SHORT cell) { return static_cast<SHORT>((pixels + cell - 1) / cell); };
+    return {cells(GetSystemMetrics(SM_CXVSCROLL), font.dwFontSize.X), cells(GetSystemMetrics(SM_CYHSCROLL), font.dwFontSize.Y)};
+  }
 
   void Fill(HANDLE buffer, wchar_t c, WORD attributes, DWORD cells, COORD from) override {
     DWORD written = 0;

@@ -29,6 +29,10 @@ class ConsoleApi {
   // The window in buffer cells, as absolute coordinates.
   virtual bool SetWindow(HANDLE buffer, const SMALL_RECT& window) = 0;
   virtual COORD LargestWindow(HANDLE buffer) = 0;
+  // The cells a scroll bar of the console's window covers: columns for the vertical one
+  // (shown where the buffer is taller than the window), rows for the horizontal one; none
+  // where the console draws no scroll bars of its own (a terminal).
+  virtual COORD ScrollBarCells(HANDLE buffer) = 0;
 
   // What a buffer shows.
   virtual void Fill(HANDLE buffer, wchar_t c, WORD attributes, DWORD cells, COORD from) = 0;

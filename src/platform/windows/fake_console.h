@@ -1,9 +1,10 @@
 // A console for the host's tests, in place of the one the program runs in: screen buffers
 // with their sizes and windows, input records the test queues, and the user's hand on the
 // window, which wine's console cannot show. Two kinds: the classic console, whose window
-// the program sizes and whose shrinking window reports nothing; and a terminal (Windows
-// Terminal), whose view keeps the size the user gives it, whatever window the console
-// reports, and whose resizing resizes the shown buffer and says so.
+// the program sizes, whose buffer grows with a larger window, and whose scroll bars take
+// cells of the window where the buffer is larger; and a terminal (Windows Terminal), whose
+// view keeps the size the user gives it, whatever window the console reports, and whose
+// resizing resizes the shown buffer and says so.
 #pragma once
 
 #include <windows.h>
@@ -32,6 +33,8 @@ class FakeConsole final : public ConsoleApi {
     std::wstring written;  // WriteText's text
     bool written_while_shown = false;
     CONSOLE_CURSOR_INFO cursor{25, TRUE};
+    COORD cursor_position{0, 0};
+    COORD written_at{-1, -1};  // the cursor where WriteText's text began
     WORD attributes = 0x07;
     bool closed = false;
   };
@@ -50,9 +53,23 @@ class FakeConsole final : public ConsoleApi {
   HANDLE shell() const { return shell_; }
   HANDLE shown() const { return shown_; }
   Buffer& buffer(HANDLE handle) { return buffers_.at(handle); }
-  DWORD input_mode() const { return input_mode_; }
+  // The input mode as it reads, and the QuickEdit and insert mode the console is in,
+  // which the mode shows only with the extended flags.
+  DWORD input_mode() const {
+    return extended_ ? input_mode_ | ENABLE_EXTENDED_FLAGS | (quick_edit_ ? ENABLE_QUICK_EDIT_MODE : 0) |
+                           (insert_mode_ ? ENABLE_INSERT_MODE : 0)
+                     : input_mode_;
+  }
+  bool quick_edit() const { return quick_edit_; }
+  bool insert_mode() const { return insert_mode_; }
+  DWORD output_mode() const { return output_mode_; }
   const std::wstring& title() const { return title_; }
-  void set_input_mode(DWORD mode) { input_mode_ = mode; }
+  // The user's input mode; without the extended flags QuickEdit and insert mode stay on,
+  // as the console's settings have them.
+  void set_input_mode(DWORD mode) { SetMode(input_, mode); }
+  void set_output_mode(DWORD mode) { output_mode_ = mode; }
+  // As wine does: the shell's cursor moves wherever a program's buffer has its cursor put.
+  void set_cursor_shared(bool shared) { cursor_shared_ = shared; }
   void set_process_count(DWORD count) { process_count_ = count; }
   void set_error_is_console(bool console) { error_is_console_ = console; }
   // Run when the input is flushed for the given time from now: keys typed after that.
@@ -97,24 +114,27 @@ class FakeConsole final : public ConsoleApi {
   // From here on every read fails, as when the console has gone away.
   void Vanish() { Then([this] { vanished_ = true; }); }
 
-  // The user drags the window to the size: the classic console's window within its
-  // buffer, and no event; a terminal's view, with the shown buffer resized to it (new
-  // cells stale: '?') and an event.
+  // The user drags the window to `view` cells. The classic console's buffer grows where
+  // the window is larger, with an event, and never shrinks; the window shows the view
+  // less the scroll bars the buffer then needs, and a window that shrinks reports nothing.
+  // A terminal's view, with the shown buffer resized to it and an event. New cells stale:
+  // '?'.
   void UserResizes(COORD view) {
     Buffer& b = buffers_.at(shown_);
     if (kind_ == Kind::kClassic) {
-      const COORD size{std::min(view.X, b.size.X), std::min(view.Y, b.size.Y)};
-      b.window = {0, 0, static_cast<SHORT>(size.X - 1), static_cast<SHORT>(size.Y - 1)};
+      const COORD size{std::max(view.X, b.size.X), std::max(view.Y, b.size.Y)};
+      if (size.X != b.size.X || size.Y != b.size.Y) {
+        Reshape(b, size, L'?');
+        ReportSize(size);
+      }
+      const COORD window = WindowBeside(view, size);
+      b.window = {0, 0, static_cast<SHORT>(window.X - 1), static_cast<SHORT>(window.Y - 1)};
       return;
     }
     view_ = view;
     Reshape(b, view, L'?');
     b.window = {0, 0, static_cast<SHORT>(view.X - 1), static_cast<SHORT>(view.Y - 1)};
-    INPUT_RECORD record{};
-    record.EventType = WINDOW_BUFFER_SIZE_EVENT;
-    record.Event.WindowBufferSizeEvent.dwSize = view;
-    steps_.push_front({record, nullptr});
-    SetEvent(input_);
+    ReportSize(view);
   }
 
   static COORD WindowSize(const SMALL_RECT& w) {
@@ -129,7 +149,7 @@ class FakeConsole final : public ConsoleApi {
   }
   bool GetMode(HANDLE handle, DWORD& mode) override {
     if (handle == kNotConsole) return false;
-    mode = handle == input_ ? input_mode_ : output_mode_;
+    mode = handle == input_ ? input_mode() : output_mode_;
     return true;
   }
   bool SetMode(HANDLE handle, DWORD mode) override {
@@ -137,10 +157,14 @@ class FakeConsole final : public ConsoleApi {
       output_mode_ = mode;
       return true;
     }
-    // QuickEdit and insert mode change only with the extended flags.
-    constexpr DWORD kExtended = ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE;
-    if ((mode & ENABLE_EXTENDED_FLAGS) == 0) mode = (mode & ~kExtended) | (input_mode_ & kExtended);
-    input_mode_ = mode | (input_mode_ & ENABLE_EXTENDED_FLAGS);
+    // QuickEdit and insert mode change only with the extended flags, and show only in a
+    // mode set with them.
+    extended_ = (mode & ENABLE_EXTENDED_FLAGS) != 0;
+    if (extended_) {
+      quick_edit_ = (mode & ENABLE_QUICK_EDIT_MODE) != 0;
+      insert_mode_ = (mode & ENABLE_INSERT_MODE) != 0;
+    }
+    input_mode_ = mode & ~(ENABLE_EXTENDED_FLAGS | ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE);
     return true;
   }
   HANDLE CreateBuffer() override {
@@ -161,6 +185,7 @@ class FakeConsole final : public ConsoleApi {
     info.dwSize = b.size;
     info.srWindow = b.window;
     info.wAttributes = b.attributes;
+    info.dwCursorPosition = b.cursor_position;
     info.dwMaximumWindowSize = b.size;
     return true;
   }
@@ -182,6 +207,7 @@ class FakeConsole final : public ConsoleApi {
     return true;
   }
   COORD LargestWindow(HANDLE) override { return kind_ == Kind::kTerminal ? view_ : largest_; }
+  COORD ScrollBarCells(HANDLE) override { return kind_ == Kind::kClassic ? kScrollBars : COORD{0, 0}; }
   void Fill(HANDLE buffer, wchar_t c, WORD, DWORD cells, COORD from) override {
     Buffer& b = buffers_.at(buffer);
     const std::size_t at = static_cast<std::size_t>(from.Y * b.size.X + from.X);
@@ -199,6 +225,7 @@ class FakeConsole final : public ConsoleApi {
   }
   void WriteText(HANDLE buffer, std::wstring_view text) override {
     Buffer& b = buffers_.at(buffer);
+    if (b.written.empty()) b.written_at = b.cursor_position;
     b.written += text;
     b.written_while_shown = buffer == shown_;
   }
@@ -208,7 +235,10 @@ class FakeConsole final : public ConsoleApi {
     return true;
   }
   void SetCursorInfo(HANDLE buffer, const CONSOLE_CURSOR_INFO& cursor) override { buffers_.at(buffer).cursor = cursor; }
-  void SetCursorPosition(HANDLE, COORD) override {}
+  void SetCursorPosition(HANDLE buffer, COORD position) override {
+    buffers_.at(buffer).cursor_position = position;
+    if (cursor_shared_) buffers_.at(shell_).cursor_position = position;
+  }
   std::wstring Title(std::size_t) override { return title_; }
   void SetTitle(const std::wstring& title) override { title_ = title; }
   bool ReadInput(HANDLE, INPUT_RECORD* records, DWORD most, DWORD& count) override {
@@ -244,6 +274,28 @@ class FakeConsole final : public ConsoleApi {
     std::function<void()> action;
   };
   static inline const HANDLE kNotConsole = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(0x7777));
+  // wine's: 17 pixels in cells of 8 × 16.
+  static constexpr COORD kScrollBars{3, 2};
+
+  // The cells a classic window `view` cells large shows of a buffer of `size`: less the
+  // vertical scroll bar where the buffer is taller, the horizontal one where it is wider,
+  // each of which may make the other needed.
+  static COORD WindowBeside(COORD view, COORD size) {
+    COORD window = view;
+    for (int pass = 0; pass < 2; ++pass) {
+      window = {static_cast<SHORT>(view.X - (size.Y > window.Y ? kScrollBars.X : 0)),
+                static_cast<SHORT>(view.Y - (size.X > window.X ? kScrollBars.Y : 0))};
+    }
+    return {std::min(window.X, size.X), std::min(window.Y, size.Y)};
+  }
+  // The event of a buffer's new size, read before anything queued.
+  void ReportSize(COORD size) {
+    INPUT_RECORD record{};
+    record.EventType = WINDOW_BUFFER_SIZE_EVENT;
+    record.Event.WindowBufferSizeEvent.dwSize = size;
+    steps_.push_front({record, nullptr});
+    SetEvent(input_);
+  }
 
   void Queue(Step step) {
     steps_.push_back(std::move(step));
@@ -277,7 +329,13 @@ class FakeConsole final : public ConsoleApi {
   std::map<HANDLE, Buffer> buffers_;
   std::deque<Step> steps_;
   bool vanished_ = false;
-  DWORD input_mode_ = 0x1F7;
+  // The console's default, 0x1F7: with QuickEdit and insert mode.
+  DWORD input_mode_ = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_MOUSE_INPUT |
+                      ENABLE_AUTO_POSITION;
+  bool extended_ = true;
+  bool quick_edit_ = true;
+  bool insert_mode_ = true;
+  bool cursor_shared_ = false;
   DWORD output_mode_ = ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT;
   DWORD process_count_ = 2;
   bool error_is_console_ = true;

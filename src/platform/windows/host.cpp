@@ -104,6 +104,8 @@ struct ConsoleState {
   DWORD output_mode = 0;
   CONSOLE_SCREEN_BUFFER_INFO output_info{};  // the shell's buffer and window at the start
   CONSOLE_CURSOR_INFO output_cursor{};
+  // Where the shell's buffer had its cursor when the program took the console.
+  COORD shell_cursor{0, 0};
   std::wstring title;
   ConsoleBackend backend;
 };
@@ -116,10 +118,12 @@ ConsoleState& State() {
 bool Active() { return State().session.Active(); }
 
 // Keys only: no line editing, no echo, and Ctrl-C as a key rather than a signal; size
-// changes reported. QuickEdit and insert mode off, which only a mode with the extended
-// flags changes: in QuickEdit a click starts a selection, which stops all drawing until a
-// key ends it, and that key is lost. No mouse input.
-constexpr DWORD kProgramInputMode = ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS;
+// changes reported; no mouse input. QuickEdit and insert mode off, which only a mode with
+// the extended flags changes (in QuickEdit a click starts a selection, which stops all
+// drawing until a key ends it, and that key is lost), where the user's mode carries those
+// flags: only then does it say what QuickEdit and insert mode were, and writing it back
+// puts them back. Without them the console keeps its own, which no mode read tells.
+DWORD ProgramInputMode(DWORD user_mode) { return ENABLE_WINDOW_INPUT | (user_mode & ENABLE_EXTENDED_FLAGS); }
 
 COORD WindowSize(const SMALL_RECT& window) {
   return {static_cast<SHORT>(window.Right - window.Left + 1), static_cast<SHORT>(window.Bottom - window.Top + 1)};
@@ -161,6 +165,32 @@ void SizeForScreen(HANDLE buffer, COORD view) {
   Resize(buffer, size, {0, 0, static_cast<SHORT>(window.X - 1), static_cast<SHORT>(window.Y - 1)});
 }
 
+// Fits the program's buffer to its window again after the user has resized the window:
+// the classic console grows the buffer with a larger window but keeps it when the window
+// shrinks, and then scroll bars take cells of the window (an 80 × 25 window shows 77 × 23)
+// and the picture would not fit where it did. The window's cells with those of its scroll
+// bars are the room the user gave; the buffer becomes that room, at least 80 × 25, and the
+// window all of it. A room smaller than 80 × 25 keeps the window the user made, beside a
+// buffer of 80 × 25 that can show the picture again once the window is large enough.
+void FitToWindow(HANDLE buffer) {
+  ConsoleApi& console = ConsoleCalls();
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!console.GetBufferInfo(buffer, info)) return;
+  const COORD window = WindowSize(info.srWindow);
+  COORD room = window;
+  if (info.dwSize.X > window.X || info.dwSize.Y > window.Y) {
+    const COORD bars = console.ScrollBarCells(buffer);
+    if (info.dwSize.Y > window.Y) room.X = static_cast<SHORT>(room.X + bars.X);
+    if (info.dwSize.X > window.X) room.Y = static_cast<SHORT>(room.Y + bars.Y);
+    const COORD largest = console.LargestWindow(buffer);
+    if (largest.X > 0 && largest.Y > 0) room = {std::min(room.X, largest.X), std::min(room.Y, largest.Y)};
+  }
+  const COORD size{std::max<SHORT>(room.X, kScreenWidth), std::max<SHORT>(room.Y, kScreenHeight)};
+  const COORD fitted = room.X >= kScreenWidth && room.Y >= kScreenHeight ? room : window;
+  if (size.X == info.dwSize.X && size.Y == info.dwSize.Y && fitted.X == window.X && fitted.Y == window.Y) return;
+  Resize(buffer, size, {0, 0, static_cast<SHORT>(fitted.X - 1), static_cast<SHORT>(fitted.Y - 1)});
+}
+
 // The size of the window of the buffer the console shows now.
 COORD ShownWindow(HANDLE buffer) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -171,20 +201,25 @@ COORD ShownWindow(HANDLE buffer) {
 // Puts the program's buffer and modes in place, after the start or an outside program.
 void TakeConsole() {
   ConsoleState& state = State();
+  CONSOLE_SCREEN_BUFFER_INFO shell{};
+  if (ConsoleCalls().GetBufferInfo(state.output, shell)) state.shell_cursor = shell.dwCursorPosition;
   const COORD view = ShownWindow(state.output);
   ConsoleCalls().SetActiveBuffer(state.screen);
-  ConsoleCalls().SetMode(state.input, kProgramInputMode);
+  ConsoleCalls().SetMode(state.input, ProgramInputMode(state.input_mode));
   SizeForScreen(state.screen, view);
   InvalidatePresented();
 }
 
-// Gives the shell's buffer and modes back: the user's own QuickEdit and insert mode too,
-// which the extended flags carry.
+// Gives the shell's buffer and modes back, the modes bit for bit as they were read. The
+// shell's cursor goes back where the shell had it: wine moves it with the program's, and
+// the prompt, a "^C" or an outside program's text would land where the program's cursor
+// last stood.
 void GiveConsoleBack() {
   ConsoleState& state = State();
   ConsoleCalls().SetActiveBuffer(state.output);
-  ConsoleCalls().SetMode(state.input, state.input_mode | ENABLE_EXTENDED_FLAGS);
+  ConsoleCalls().SetMode(state.input, state.input_mode);
   ConsoleCalls().SetMode(state.output, state.output_mode);
+  ConsoleCalls().SetCursorPosition(state.output, state.shell_cursor);
 }
 
 // The shell's buffer as it was at the start, as far as that keeps the window the size the
@@ -219,7 +254,10 @@ void ConsoleBackend::Wait(DWORD timeout) {
   HandleControls();
   if (woken == WAIT_OBJECT_0) ReadRecords();
   // Too small now, or large enough again, or larger: the message, or the picture again.
-  if (Active()) CheckConsoleWindow();
+  if (Active()) {
+    FitToWindow(State().screen);
+    CheckConsoleWindow();
+  }
 }
 
 void ConsoleBackend::ReadRecords() {
@@ -230,6 +268,9 @@ void ConsoleBackend::ReadRecords() {
     g_end_requested = true;
     HandleControls();
   }
+  // A window resized before these records: they are taken with the window fitted, the
+  // keys not lost to a message the fitting puts away.
+  if (Active()) FitToWindow(State().screen);
   for (DWORD i = 0; i < count; ++i) {
     const INPUT_RECORD& record = records[i];
     if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {

@@ -95,24 +95,37 @@ class ConsoleHostTest : public ::testing::Test {
   std::optional<FakeConsole> console_;
 };
 
+// The modes read at the start are the modes written at the end, bit for bit, and the
+// console's QuickEdit and insert mode are as they were: the program turns them off only
+// where the user's mode says what they were (with the extended flags).
 TEST_F(ConsoleHostTest, QuickEditAndInsertModeAreOffWhileTheProgramRunsAndTheUsersModesComeBack) {
   const struct {
     const char* name;
     DWORD mode;
+    bool quick_edit_while_running;  // the console's own, where the mode does not say
   } cases[] = {
-      {"QuickEdit on, as the console's default", 0x1F7},
-      {"QuickEdit off", 0x1F7 & ~ENABLE_QUICK_EDIT_MODE},
+      {"QuickEdit on, as the console's default", 0x1F7, false},
+      {"QuickEdit off", 0x1B7, false},
+      {"QuickEdit and insert mode off, mouse input on", 0x97, false},
+      {"no extended flags: the console's QuickEdit untold", 0x7, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Use(Kind::kClassic, {80, 25}, {80, 25});
     console().set_input_mode(c.mode);
+    console().set_output_mode(ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    const bool quick_edit = console().quick_edit();
+    const bool insert_mode = console().insert_mode();
     Start();
+    EXPECT_EQ(console().quick_edit(), c.quick_edit_while_running);
     EXPECT_EQ(console().input_mode() & (ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE | ENABLE_MOUSE_INPUT), 0u);
     EXPECT_EQ(console().input_mode() & (ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT), 0u);
     EXPECT_NE(console().input_mode() & ENABLE_WINDOW_INPUT, 0u);
     StopHost();
     EXPECT_EQ(console().input_mode(), c.mode);
+    EXPECT_EQ(console().quick_edit(), quick_edit);
+    EXPECT_EQ(console().insert_mode(), insert_mode);
+    EXPECT_EQ(console().output_mode(), static_cast<DWORD>(ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING));
   }
 }
 
@@ -185,6 +198,78 @@ TEST_F(ConsoleHostTest, ATerminalResizedWhileTheProgramWaitsShowsThePictureOrThe
   EXPECT_EQ(CurrentBackend().ReadKey(), 'b');
   EXPECT_TRUE(message_seen);
   EXPECT_TRUE(SeesPicture());
+}
+
+// The user resizes the window while the program waits for a key: the buffer fits the
+// window again each time, with no scroll bars wherever the window holds 80 × 25. The
+// classic console grows the buffer with the window and keeps it when the window shrinks,
+// and then its scroll bars take 3 columns and 2 rows.
+TEST_F(ConsoleHostTest, TheBufferFitsTheWindowAgainAfterEachResize) {
+  const struct {
+    const char* name;
+    Kind kind;
+    std::vector<COORD> resized;
+    COORD window;  // the window the console reports after the last resize
+    COORD buffer;
+    bool too_small;
+  } cases[] = {
+      {"grown: the picture with blanks beside", Kind::kClassic, {{112, 37}}, {112, 37}, {112, 37}, false},
+      {"grown, then shrunk to 80 × 25 less the scroll bars", Kind::kClassic, {{112, 37}, {80, 25}}, {80, 25},
+       {80, 25}, false},
+      {"grown, then shrunk below 80 × 25", Kind::kClassic, {{112, 37}, {70, 20}}, {67, 18}, {80, 25}, true},
+      {"shrunk, then 80 × 25 again", Kind::kClassic, {{70, 20}, {80, 25}}, {80, 25}, {80, 25}, false},
+      {"a terminal grown, then shrunk back", Kind::kTerminal, {{112, 37}, {80, 25}}, {80, 25}, {80, 25}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Use(c.kind, {80, 25}, {80, 300});
+    Start();
+    // After each resize a Ctrl-C, which counts whether the picture or the message shows.
+    for (const COORD view : c.resized) {
+      console().Then([&] { console().UserResizes(view); });
+      console().Key('C', 3, true, LEFT_CTRL_PRESSED);
+      EXPECT_EQ(CurrentBackend().ReadKey(), kCtrlBreak);
+    }
+    const FakeConsole::Buffer& shown = console().buffer(console().shown());
+    EXPECT_EQ(FakeConsole::WindowSize(shown.window).X, c.window.X);
+    EXPECT_EQ(FakeConsole::WindowSize(shown.window).Y, c.window.Y);
+    EXPECT_EQ(shown.size.X, c.buffer.X);
+    EXPECT_EQ(shown.size.Y, c.buffer.Y);
+    if (c.too_small) {
+      EXPECT_TRUE(SeesTooSmall());
+    } else {
+      EXPECT_TRUE(SeesPicture());
+    }
+    StopHost();
+  }
+}
+
+// In wine the shell's cursor moves with the program's: it goes back where the shell had
+// it, and the "^C" of a Ctrl-C and the prompt after the end land there.
+TEST_F(ConsoleHostTest, TheShellsCursorComesBackWhereTheShellHadIt) {
+  for (const bool ctrl_c : {false, true}) {
+    SCOPED_TRACE(ctrl_c ? "ended by Ctrl-C" : "ended");
+    Use(Kind::kClassic, {80, 25}, {80, 300}, 200);
+    console().set_cursor_shared(true);
+    console().SetCursorPosition(console().shell(), {2, 207});
+    Start();
+    GotoXY(21, 6);
+    CurrentBackend().Present();
+    ASSERT_EQ(console().buffer(console().shell()).cursor_position.Y, 5);
+    if (ctrl_c) {
+      console().control_handler()(CTRL_C_EVENT);
+      EXPECT_EQ(CurrentBackend().ReadKey(), kCtrlBreak);
+    }
+    StopHost();
+    const FakeConsole::Buffer& shell = console().buffer(console().shell());
+    EXPECT_EQ(shell.cursor_position.X, 2);
+    EXPECT_EQ(shell.cursor_position.Y, 207);
+    if (ctrl_c) {
+      EXPECT_EQ(shell.written, L"^C\r\n");
+      EXPECT_EQ(shell.written_at.X, 2);
+      EXPECT_EQ(shell.written_at.Y, 207);
+    }
+  }
 }
 
 // At the end the shell's buffer comes back as it was, except where the user has resized

@@ -209,13 +209,12 @@ TEST_F(WineE2E, CtrlCEndsWith255) {
   EXPECT_EQ(twins.wine().WaitForExit(kWineStep), 255);
   twins.ExpectGivenBack();
   // The terminal shows the shell's screen again, with "^C" on it. The program blanks its
-  // own buffer before it gives the shell's back, but wine's console neither draws the
-  // shell's buffer again nor puts the cursor where that buffer has it: the "^C" written
-  // there stands, alone, where the program's cursor last was.
+  // own buffer before it gives the shell's back, and wine's console does not draw the
+  // shell's buffer again; wine moves that buffer's cursor with the program's, which the
+  // program puts back: the "^C" lands where the shell's cursor was (at the top of the
+  // blank screen wine starts with), as in the terminal.
   EXPECT_EQ(twins.native().ScreenText(), "^C" + std::string(25, '\n'));
-  std::string shown = twins.wine().ScreenText();
-  std::erase_if(shown, [](char c) { return c == ' ' || c == '\n'; });
-  EXPECT_EQ(shown, "^C") << twins.wine().ScreenText();
+  EXPECT_EQ(twins.wine().ScreenText(), "^C" + std::string(25, '\n'));
 }
 
 // The program and its texts in a folder whose name has Czech letters and blanks, started
