@@ -34,7 +34,8 @@ source .ci/packages
 install_missing "${build_packages[@]}" "${windows_build_packages[@]}" "${web_packages[@]}"
 npm ci --prefix web --no-audit --no-fund
 
-jobs=$(nproc)
+# As many jobs as cores, unless CMAKE_BUILD_PARALLEL_LEVEL says how many.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # build HOST DIR CMAKE_ARGS...: configures a build of the release's own, with the build
 # type of the README's (the terminal's default, optimised as Debian builds, -O2, its
 # symbols stripped in the package; Release for Windows and the page) and without the tests
