@@ -59,7 +59,7 @@ for size in 16 32 48 64 128 256; do
   icon=$icons/${size}x$size/apps/veldor.png
   [ -f "$icon" ] || fail "no icon $icon"
   # A PNG's width and height are the big-endian words at bytes 16 and 20.
-  [ "$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ')" = " 0 0 0 $size 0 0 0 $size" ] || fail "$icon is not $size pixels"
+  [ "$(od -An --endian=big -tu4 -j16 -N8 "$icon" | tr -s ' ')" = " $size $size" ] || fail "$icon is not $size pixels"
 done
 grep -q "<svg" "$icons/scalable/apps/veldor.svg" || fail "no scalable icon"
 
