@@ -2,8 +2,9 @@
 # Checks a release as tools/release.sh leaves it, the way a teacher gets it: each file there
 # and named with the version, the sums right; the Debian package clean for lintian,
 # installed by dpkg into a root of its own and its program started from there, finding its
-# texts; the Windows zip holding what its read-me says; the site unpacked from its zip,
-# served and opened in chromium, and the one-file page opened from disk.
+# texts; the Windows zip holding what its read-me says, its program of the same version;
+# the site unpacked from its zip, served and opened in chromium, and the one-file page
+# opened from disk.
 # Usage: tests/release_test.sh RELEASE_DIR VERSION
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -119,7 +120,10 @@ done
 for text in $(ls "$root/usr/share/veldor"); do
   [ "$text" = vgacs.com ] || [ -f "$folder/$text" ] || fail "the Windows zip lacks the program's $text"
 done
-echo "ok: the Windows zip holds what ČTIMNE.txt says"
+# The version Windows shows in the program's Properties (its version information, in
+# UTF-16).
+strings -e l "$folder/veldor.exe" | grep -qxF "$version" || fail "veldor.exe's version information is not $version"
+echo "ok: the Windows zip holds what ČTIMNE.txt says, veldor.exe is of version $version"
 
 # The site: one folder to copy, served and opened, and the one-file page.
 unzip -q "$release/$site.zip" -d "$work/site"
