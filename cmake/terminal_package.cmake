@@ -74,7 +74,8 @@ find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  # What dpkg-shlibdeps finds on Debian 12 for the libraries the program links.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.34), libncursesw6 (>= 6), libtinfo6 (>= 6)")
+  # What dpkg-shlibdeps finds on Debian 12 for the libraries the program links, so that
+  # a build configured before dpkg-dev was installed still names the versions it needs.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.36), libncursesw6 (>= 6), libtinfo6 (>= 6)")
 endif()
 include(CPack)
