@@ -1,4 +1,22 @@
 # The terminal build (the default: Linux and the other POSIX systems), set up before
-# anything is made. It needs nothing beyond the common settings: the standard opener of
-# files, the benchmarks and fuzz targets (which measure this host), the end-to-end tests.
-# src/platform/terminal/ makes the host, its tests and the installation.
+# anything is made. It needs the common settings, the standard opener of files, the
+# benchmarks and fuzz targets (which measure this host), the end-to-end tests, and the
+# hardening below. src/platform/terminal/ makes the host, its tests and the installation.
+
+# The hardening Debian builds its packages with, for every program of the build (the
+# tests run what is installed): checked buffer functions, a stack protector, the program
+# position-independent, its relocations read-only and bound at start. The checked
+# functions need an optimised build; the sanitizer and fuzz builds instrument the same
+# calls themselves and go without.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT VELDOR_SANITIZE AND NOT VELDOR_FUZZ)
+  # A compiler that sets its own level of the checks gets Debian's instead.
+  set(optimised $<NOT:$<CONFIG:Debug>>)
+  add_compile_options(-fstack-protector-strong $<${optimised}:-U_FORTIFY_SOURCE>
+                      $<${optimised}:-D_FORTIFY_SOURCE=2>)
+  if(NOT APPLE)
+    add_link_options(-Wl,-z,relro -Wl,-z,now)
+  endif()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  include(CheckPIESupported)
+  check_pie_supported()
+endif()

@@ -25,13 +25,18 @@ list(APPEND VELDOR_DATA_OUTPUTS ${PROJECT_BINARY_DIR}/vgacs.com)
 add_custom_target(veldor_data ALL DEPENDS ${VELDOR_DATA_OUTPUTS})
 add_dependencies(veldor veldor_data)
 
-# The manual page carries the project's version and is installed compressed, as Debian
-# keeps its manual pages.
+# The manual pages, in English and in Czech, carry the project's version and are installed
+# compressed, as Debian keeps its manual pages.
 find_program(GZIP_PROGRAM gzip REQUIRED)
-configure_file(${PROJECT_SOURCE_DIR}/docs/veldor.1 ${PROJECT_BINARY_DIR}/veldor.1 @ONLY)
-add_custom_command(
-  OUTPUT ${PROJECT_BINARY_DIR}/veldor.1.gz
-  COMMAND ${GZIP_PROGRAM} -9 -n -c ${PROJECT_BINARY_DIR}/veldor.1 > ${PROJECT_BINARY_DIR}/veldor.1.gz
-  DEPENDS ${PROJECT_BINARY_DIR}/veldor.1
-  COMMENT "Compressing the manual page")
-add_custom_target(veldor_manual ALL DEPENDS ${PROJECT_BINARY_DIR}/veldor.1.gz)
+set(VELDOR_MANUALS veldor.1 veldor.cs.1)
+set(manual_outputs)
+foreach(manual ${VELDOR_MANUALS})
+  configure_file(${PROJECT_SOURCE_DIR}/docs/${manual} ${PROJECT_BINARY_DIR}/${manual} @ONLY)
+  add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/${manual}.gz
+    COMMAND ${GZIP_PROGRAM} -9 -n -c ${PROJECT_BINARY_DIR}/${manual} > ${PROJECT_BINARY_DIR}/${manual}.gz
+    DEPENDS ${PROJECT_BINARY_DIR}/${manual}
+    COMMENT "Compressing the manual page ${manual}")
+  list(APPEND manual_outputs ${PROJECT_BINARY_DIR}/${manual}.gz)
+endforeach()
+add_custom_target(veldor_manual ALL DEPENDS ${manual_outputs})

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks what an installed copy needs: the
-# program in bin/, the converted texts and the font driver in share/veldor/, the manual page,
-# and the answers to --help and --version of the installed program started elsewhere.
+# program in bin/, the converted texts and the font driver in share/veldor/, the manual
+# pages, the changelog, the menu entry and its icons, and the answers to --help and
+# --version of the installed program started elsewhere.
 # Usage: install_test.sh CMAKE BUILD_DIR VERSION
 set -eu
 cmake=$1
@@ -31,10 +32,36 @@ for text in TABULKA FYZIKA EULA END; do
 done
 [ -x "$share/vgacs.com" ] || fail "$share/vgacs.com is missing or not executable"
 
-manual=$prefix/share/man/man1/veldor.1.gz
-[ -f "$manual" ] || fail "no manual page $manual"
-gzip -dc "$manual" | grep -q "^\.TH VELDOR 1 .*veldor $version" || fail "manual page header"
-! gzip -dc "$manual" | grep -q "@PROJECT_VERSION@" || fail "manual page without its version"
+# The manual pages, English and Czech, each with the version and in its own language.
+while read -r manual section; do
+  page=$prefix/share/man/$manual
+  [ -f "$page" ] || fail "no manual page $page"
+  gzip -dc "$page" | grep -q "^\.TH VELDOR 1 .*veldor $version" || fail "$manual: header"
+  gzip -dc "$page" | grep -q "^\.SH $section\$" || fail "$manual: no section $section"
+  ! gzip -dc "$page" | grep -q "@PROJECT_VERSION@" || fail "$manual: without its version"
+done <<EOF
+man1/veldor.1.gz NAME
+cs/man1/veldor.1.gz JMÉNO
+EOF
+[ "$(gzip -dc "$prefix/share/doc/veldor/changelog.gz" | head -n 1 | cut -d' ' -f1-2)" = "veldor ($version)" ] ||
+  fail "the changelog's latest entry is not $version"
+
+# The menu entry starts the installed program in a terminal, with the icon, which is there
+# in each size of the theme as its folder names it, and scalable.
+entry=$prefix/share/applications/veldor.desktop
+for line in "Exec=veldor" "Icon=veldor" "Terminal=true" "Categories=Education;Math;" \
+            "Name=VELDOR" "GenericName=School aid for mathematics and physics" \
+            "GenericName[cs]=Školní pomůcka z matematiky a fyziky"; do
+  grep -qxF "$line" "$entry" || fail "the menu entry lacks $line"
+done
+icons=$prefix/share/icons/hicolor
+for size in 16 32 48 64 128 256; do
+  icon=$icons/${size}x$size/apps/veldor.png
+  [ -f "$icon" ] || fail "no icon $icon"
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  [ "$(od -An --endian=big -tu4 -j16 -N8 "$icon" | tr -s ' ')" = " $size $size" ] || fail "$icon is not $size pixels"
+done
+grep -q "<svg" "$icons/scalable/apps/veldor.svg" || fail "no scalable icon"
 
 # --help and --version answer from any directory, with no terminal, without drawing.
 esc=$(printf '\033')

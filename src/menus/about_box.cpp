@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "menus/program_screens.h"
@@ -11,9 +12,10 @@ namespace veldor {
 namespace {
 
 // Eleven rows as wide as the window and a shorter last one, so the text fills the window
-// row by row without a line end and without scrolling. The last two rows name one author
-// each, with "=>" and the address; the project is its only author.
-constexpr std::array<std::string_view, 12> kAboutText = {
+// row by row without a line end and without scrolling. The eleventh row names the author,
+// with "=>" and the address (the project is its only author); the last one, left to the
+// second author, gives the version instead, which every host shows alike.
+constexpr std::array<std::string_view, 11> kAboutText = {
     " Program VELDOR je určen převážně pro "_cp,
     " žáky 2.stupně základních škol, který "_cp,
     " jim pomůže vyřešit běžné, ale časově "_cp,
@@ -25,14 +27,15 @@ constexpr std::array<std::string_view, 12> kAboutText = {
     " programátory  amatéry. Sorry, teď už "_cp,
     " vlastně profesionály.                "_cp,
     " Tým VELDOR => veldor@example.org     "_cp,
-    "                                  "_cp,
 };
+constexpr std::string_view kVersionRow = " verze " VELDOR_VERSION;
+constexpr std::size_t kLastRowWidth = 34;
 
 constexpr bool AboutRowsFit() {
-  for (std::size_t k = 0; k + 1 < kAboutText.size(); ++k) {
-    if (kAboutText[k].size() != 38) return false;
+  for (std::string_view row : kAboutText) {
+    if (row.size() != 38) return false;
   }
-  return kAboutText.back().size() == 34;
+  return kVersionRow.size() <= kLastRowWidth;
 }
 static_assert(AboutRowsFit());
 
@@ -44,6 +47,9 @@ void AboutBox() {
   CursorOn();
   OpenWindow(22, 6, 59, 17, WindowKind::kScreen);
   for (std::string_view row : kAboutText) Write(row);
+  std::string last(kVersionRow);
+  last.resize(kLastRowWidth, ' ');
+  Write(last);
   CursorOff();
   ReadKey();
   CloseWindow();

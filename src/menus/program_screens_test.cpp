@@ -48,7 +48,9 @@ TEST_F(ProgramScreensTest, AboutBoxFillsItsWindowWithoutScrolling) {
   EXPECT_EQ(RowPart(13, 22, 59), " mování  C++ s knihovnou ncurses dvěma");
   // One author per row: the name, "=>" and the address.
   EXPECT_EQ(RowPart(16, 22, 59), " Tým VELDOR => veldor@example.org     ");
-  EXPECT_EQ(RowPart(17, 22, 59), std::string(38, ' '));
+  // The last row gives the version, the project's.
+  const std::string version_row = " verze " VELDOR_VERSION;
+  EXPECT_EQ(RowPart(17, 22, 59), version_row + std::string(38 - version_row.size(), ' '));
   EXPECT_EQ(RowPart(5, 21, 22), "╔═");
   EXPECT_EQ(RowPart(18, 59, 60), "═╝");
   EXPECT_EQ(Attr(22, 6), 0x4F);
