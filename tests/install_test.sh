@@ -36,10 +36,11 @@ manual=$prefix/share/man/man1/veldor.1.gz
 gzip -dc "$manual" | grep -q "^\.TH VELDOR 1 .*veldor $version" || fail "manual page header"
 ! gzip -dc "$manual" | grep -q "@PROJECT_VERSION@" || fail "manual page without its version"
 
-# --help and --version answer from any directory, with no terminal, without drawing.
+# --help and --version answer from any directory, with no terminal, without drawing; in
+# English outside a Czech locale.
 esc=$(printf '\033')
 for option in --help --version; do
-  out=$(cd "$elsewhere" && "$program" "$option" </dev/null 2>"$work/err") ||
+  out=$(cd "$elsewhere" && LC_ALL=C.UTF-8 "$program" "$option" </dev/null 2>"$work/err") ||
     fail "$option ended with $?"
   [ ! -s "$work/err" ] || fail "$option wrote to stderr: $(cat "$work/err")"
   case $out in
@@ -49,6 +50,11 @@ for option in --help --version; do
 done
 grep -q "^Usage: veldor \[--help | --version\]$" "$work/out.--help" || fail "--help text"
 [ "$(head -n 1 "$work/out.--version")" = "veldor $version" ] || fail "--version text"
+# In a Czech locale the help is Czech; without its letters where the locale is not
+# installed.
+LC_ALL='' LC_MESSAGES='' LANG=cs_CZ.UTF-8 "$program" --help </dev/null >"$work/out.czech" ||
+  fail "--help in Czech ended with $?"
+grep -Eq "^Pou(z|ž)it(i|í): veldor \[--help \| --version\]$" "$work/out.czech" || fail "Czech --help text"
 
 # Any other argument is ignored: without a terminal the program refuses to start, with one
 # line on stderr and nothing drawn.

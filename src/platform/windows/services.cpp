@@ -75,4 +75,6 @@ void PrintText(std::FILE* stream, std::string_view utf8) {
   std::fflush(stream);
 }
 
+bool UserReadsCzech() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH; }
+
 }  // namespace veldor
