@@ -74,12 +74,15 @@ has() {
   grep -qF -- "$1" "$work/resources.rc" || fail "veldor.exe lacks $1"
 }
 has '1 14 /* RT_GROUP_ICON */'
-# (width, height, colours, 0), planes, bits: the small ones in the PC's 16 colours, 256
-# (written as 0) in full colour.
-for size in '\020\020\020' '\040\040\020' '\060\060\020'; do
-  has "\"$size\\000\", 1, 4,"
+# (width, height, colours, 0), planes, bits: every size in full colour with alpha (32 bits,
+# no palette), 16 to 128 pixels (in octal) and 256 (written as 0).
+for size in '\020' '\024' '\030' '\040' '\050' '\060' '\100' '\140' '\200' '\000'; do
+  has "\"$size$size\\000\\000\", 1, 32,"
 done
-has '"\000\000\000\000", 1, 32,'
+# Every resource in Czech (LANG_CZECH 5, SUBLANG_DEFAULT 1): windres names the language
+# once, where it changes.
+[ "$(grep -c '^LANGUAGE' "$work/resources.rc")" = 1 ] || fail "veldor.exe has resources in more than one language"
+has 'LANGUAGE 5, 1'
 has ' FILEVERSION 1, 0, 0, 0'
 has ' FILETYPE 0x1'
 has 'VALUE "CompanyName", L"T\375m VELDOR"'
