@@ -7,7 +7,7 @@ import { SCREEN_ROWS, screenBox } from './screen.js';
 // F12, which the PC gives the program as its other function keys: a typed line takes them
 // as Ď and Ť). xterm.js keeps the keys it sends from the browser, but not a key after a
 // dead key or one it leaves alone; the page keeps these always. With the focus off the
-// screen (Shift+Tab) every key is the browser's again.
+// screen (Shift+Tab to the buttons), F11 and F12 are the browser's again.
 const PROGRAM_KEYS = new Set([
   'Tab', 'Escape', 'Enter', 'Backspace',
   'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
