@@ -2,17 +2,22 @@
 # veldor-<version>-windows-x86_64.zip with one folder holding veldor.exe (stripped), its
 # texts beside it (where the program looks for them), and the texts for people in the form
 # Windows editors read (UTF-8 with a byte order mark, CR LF): a short read-me in Czech,
-# ČTIMNE.txt, the table of quantities to open and print, TABULKA.txt (the program's own
-# TABULKA is in its code page), and the licence.
+# ČTIMNE.txt with the version, the table of quantities to open and print, TABULKA.txt
+# (the program's own TABULKA is in its code page, with its stand-ins), and the licence,
+# LICENSE.txt, which a double-click opens. Each source, its name in the zip, and whether
+# it is the table.
 set(VELDOR_TEXTS_FOR_PEOPLE)
-foreach(text docs/ČTIMNE.txt data/TABULKA.txt LICENSE)
-  get_filename_component(text_name ${text} NAME)
+foreach(text "docs/ČTIMNE.txt ČTIMNE.txt OFF" "data/TABULKA.txt TABULKA.txt ON" "LICENSE LICENSE.txt OFF")
+  separate_arguments(text)
+  list(GET text 0 source)
+  list(GET text 1 text_name)
+  list(GET text 2 table)
   set(output ${PROJECT_BINARY_DIR}/${text_name})
   add_custom_command(
     OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/${text} -DOUTPUT=${output}
-            -P ${CMAKE_CURRENT_LIST_DIR}/text_for_windows.cmake
-    DEPENDS ${PROJECT_SOURCE_DIR}/${text} ${CMAKE_CURRENT_LIST_DIR}/text_for_windows.cmake
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/${source} -DOUTPUT=${output}
+            -DVERSION=${PROJECT_VERSION} -DTABLE=${table} -P ${CMAKE_CURRENT_LIST_DIR}/text_for_windows.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/${source} ${CMAKE_CURRENT_LIST_DIR}/text_for_windows.cmake
     COMMENT "Writing ${text_name} for Windows editors"
     VERBATIM)
   list(APPEND VELDOR_TEXTS_FOR_PEOPLE ${output})

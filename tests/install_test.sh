@@ -63,10 +63,11 @@ for size in 16 32 48 64 128 256; do
 done
 grep -q "<svg" "$icons/scalable/apps/veldor.svg" || fail "no scalable icon"
 
-# --help and --version answer from any directory, with no terminal, without drawing.
+# --help and --version answer from any directory, with no terminal, without drawing; in
+# English outside a Czech locale.
 esc=$(printf '\033')
 for option in --help --version; do
-  out=$(cd "$elsewhere" && "$program" "$option" </dev/null 2>"$work/err") ||
+  out=$(cd "$elsewhere" && LC_ALL=C.UTF-8 "$program" "$option" </dev/null 2>"$work/err") ||
     fail "$option ended with $?"
   [ ! -s "$work/err" ] || fail "$option wrote to stderr: $(cat "$work/err")"
   case $out in
@@ -76,6 +77,11 @@ for option in --help --version; do
 done
 grep -q "^Usage: veldor \[--help | --version\]$" "$work/out.--help" || fail "--help text"
 [ "$(head -n 1 "$work/out.--version")" = "veldor $version" ] || fail "--version text"
+# In a Czech locale the help is Czech; without its letters where the locale is not
+# installed.
+LC_ALL='' LC_MESSAGES='' LANG=cs_CZ.UTF-8 "$program" --help </dev/null >"$work/out.czech" ||
+  fail "--help in Czech ended with $?"
+grep -Eq "^Pou(z|ž)it(i|í): veldor \[--help \| --version\]$" "$work/out.czech" || fail "Czech --help text"
 
 # Any other argument is ignored: without a terminal the program refuses to start, with one
 # line on stderr and nothing drawn.

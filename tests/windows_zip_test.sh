@@ -1,9 +1,9 @@
 #!/bin/sh
 # Makes the Windows zip and checks it as a teacher gets it: one folder with veldor.exe
 # (stripped, needing only the DLLs of Windows itself, with its icon, version information
-# and manifest), the converted texts, and the texts for people (the read-me ČTIMNE.txt, the
-# table of quantities TABULKA.txt, the licence) in the form Windows editors read: UTF-8
-# with a byte order mark, CR LF.
+# and manifest), the converted texts, and the texts for people (the read-me ČTIMNE.txt with
+# the version, the table of quantities TABULKA.txt as it is meant, the licence LICENSE.txt)
+# in the form Windows editors read: UTF-8 with a byte order mark, CR LF.
 # Usage: windows_zip_test.sh CPACK SOURCE_DIR BUILD_DIR PACKAGE_NAME OBJDUMP WINDRES
 set -eu
 cpack=$1
@@ -28,7 +28,7 @@ unzip -q "$zip" -d "$work/unpacked" || fail "unzip"
 
 folder=$work/unpacked/$name
 listed=$(cd "$folder" && ls | LC_ALL=C sort | tr '\n' ' ')
-expected=$(printf '%s\n' END EULA FYZIKA LICENSE TABULKA TABULKA.txt veldor.exe ČTIMNE.txt | LC_ALL=C sort | tr '\n' ' ')
+expected=$(printf '%s\n' END EULA FYZIKA LICENSE.txt TABULKA TABULKA.txt veldor.exe ČTIMNE.txt | LC_ALL=C sort | tr '\n' ' ')
 [ "$listed" = "$expected" ] || fail "the zip holds: $listed"
 [ "$(ls "$work/unpacked")" = "$name" ] || fail "the zip has more than its one folder"
 
@@ -36,21 +36,32 @@ for text in TABULKA FYZIKA EULA END; do
   cmp -s "$build/$text" "$folder/$text" || fail "$text is not the converted text"
 done
 
-# windows_text FILE SOURCE: the file is the UTF-8 source with a byte order mark before it
-# and CR LF after every line.
+version=$(echo "$name" | sed 's/^veldor-//; s/-windows.*//')
+# windows_text FILE SOURCE [SED]: the file is the UTF-8 source (changed by the sed script)
+# with a byte order mark before it and CR LF after every line.
 windows_text() {
   [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "$1 has no byte order mark"
   lines=$(wc -l < "$1")
   [ "$(grep -c "$(printf '\r')\$" "$1")" = "$lines" ] || fail "$1 has a line without CR LF"
-  tail -c +4 "$1" | tr -d '\r' | cmp -s - "$2" || fail "$1 is not its source $2"
+  sed "${3:-}" "$2" > "$work/meant"
+  tail -c +4 "$1" | tr -d '\r' | cmp -s - "$work/meant" || fail "$1 is not its source $2"
 }
-windows_text "$folder/ČTIMNE.txt" "$source/docs/ČTIMNE.txt"
-windows_text "$folder/TABULKA.txt" "$source/data/TABULKA.txt"
-windows_text "$folder/LICENSE" "$source/LICENSE"
-# What a teacher must know before the first run: whom to ask, that decimals take a point,
-# that the program's four texts are not for an editor and where the table to print is.
+windows_text "$folder/ČTIMNE.txt" "$source/docs/ČTIMNE.txt" "s/@PROJECT_VERSION@/$version/g"
+# The table as it is meant: β for the angles, m³ for cubic units, where the program's code
+# page has only its stand-ins ß and m3, which its own TABULKA keeps.
+windows_text "$folder/TABULKA.txt" "$source/data/TABULKA.txt" "s/α, ß/α, β/g; s/m3/m³/g"
+! grep -q "ß\|m3" "$folder/TABULKA.txt" || fail "TABULKA.txt keeps a stand-in"
+grep -q "úhel  *α, β  *stupeň" "$folder/TABULKA.txt" || fail "TABULKA.txt has no angle β"
+grep -q "objem  *V  *metr krychlový  *m³" "$folder/TABULKA.txt" || fail "TABULKA.txt has no m³"
+windows_text "$folder/LICENSE.txt" "$source/LICENSE"
+# What a teacher must know before the first run: the version and the Windows it runs on,
+# whom to ask, that decimals take a point, that the program's four texts are not for an
+# editor and where the table to print is, the licence's file, and the forms of the same
+# program for the class's other devices.
 readme=$folder/ČTIMNE.txt
-for fact in "veldor@example.org" "2.5, ne 2,5" "ne texty pro Poznámkový" "v souboru TABULKA.txt" "veldor /?"; do
+for fact in "Verze $version pro Windows" "Windows 7, 8, 8.1, 10" "veldor@example.org" "2.5, ne 2,5" \
+            "ne texty pro Poznámkový" "v souboru TABULKA.txt" "veldor /?" "soubor LICENSE.txt" \
+            "webová stránka" "veldor.html"; do
   grep -qF "$fact" "$readme" || fail "ČTIMNE.txt does not say $fact"
 done
 
@@ -74,18 +85,21 @@ has() {
   grep -qF -- "$1" "$work/resources.rc" || fail "veldor.exe lacks $1"
 }
 has '1 14 /* RT_GROUP_ICON */'
-# (width, height, colours, 0), planes, bits: the small ones in the PC's 16 colours, 256
-# (written as 0) in full colour.
-for size in '\020\020\020' '\040\040\020' '\060\060\020'; do
-  has "\"$size\\000\", 1, 4,"
+# (width, height, colours, 0), planes, bits: every size in full colour with alpha (32 bits,
+# no palette), 16 to 128 pixels (in octal) and 256 (written as 0).
+for size in '\020' '\024' '\030' '\040' '\050' '\060' '\100' '\140' '\200' '\000'; do
+  has "\"$size$size\\000\\000\", 1, 32,"
 done
-has '"\000\000\000\000", 1, 32,'
+# Every resource in Czech (LANG_CZECH 5, SUBLANG_DEFAULT 1): windres names the language
+# once, where it changes.
+[ "$(grep -c '^LANGUAGE' "$work/resources.rc")" = 1 ] || fail "veldor.exe has resources in more than one language"
+has 'LANGUAGE 5, 1'
 has ' FILEVERSION 1, 0, 0, 0'
 has ' FILETYPE 0x1'
 has 'VALUE "CompanyName", L"T\375m VELDOR"'
 has 'VALUE "ProductName", "VELDOR"'
 has 'VALUE "FileDescription", L"VELDOR \x2013 \x0161koln\355 pom\x016fcka z matematiky a fyziky"'
-has "$(printf 'VALUE "FileVersion", "%s"' "$(echo "$name" | sed 's/^veldor-//; s/-windows.*//')")"
+has "VALUE \"FileVersion\", \"$version\""
 has 'VALUE "OriginalFilename", "veldor.exe"'
 has 'VALUE "LegalCopyright", L"Copyright \251 2026 T\375m VELDOR. MIT License."'
 has 'VALUE "Translation", 0x405, 1200'

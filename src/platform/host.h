@@ -50,4 +50,9 @@ StartResult StartProgram(const std::string& path, const std::string& tail);
 // terminal in another locale shows "skolni" rather than garbage.
 void PrintText(std::FILE* stream, std::string_view utf8);
 
+// Whether the user reads Czech, for the texts printed outside the screen: a Czech locale
+// (LC_ALL, LC_MESSAGES, LANG; in a browser, its language), on Windows a Czech language of
+// the user's Windows.
+bool UserReadsCzech();
+
 }  // namespace veldor

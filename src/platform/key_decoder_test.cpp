@@ -68,6 +68,7 @@ TEST(KeyDecoder, KnownSequencesBecomeScanCodes) {
       {"F1", {"\x1bOP"}, {0, scan::kF1}},
       {"F1, Linux console", {"\x1b[[A"}, {0, scan::kF1}},
       {"F10", {"\x1b[21~"}, {0, scan::kF1 + 9}},
+      {"F11, the PC's 133", {"\x1b[23~"}, {0, 133}},
       {"F12", {"\x1b[24~"}, {0, scan::kF12}},
       {"two keys in one burst", {"\x1b[Bx"}, {0, scan::kDown, 'x'}},
   });

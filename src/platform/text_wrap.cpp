@@ -5,10 +5,12 @@
 namespace veldor {
 namespace {
 
-constexpr std::string_view kTooSmall = "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků.";
-constexpr std::string_view kTooSmallPlain = "Okno terminalu je prilis male: VELDOR potrebuje 80 x 25 znaku.";
+// "80 × 25" is one size: no-break spaces (U+00A0) keep it on one row.
+constexpr std::string_view kTooSmall = "Okno terminálu je příliš malé: VELDOR potřebuje 80\u00A0×\u00A025 znaků.";
+constexpr std::string_view kTooSmallPlain = "Okno terminalu je prilis male: VELDOR potrebuje 80\u00A0x\u00A025 znaku.";
 constexpr std::string_view kCommandPromptTooSmall =
-    "Okno příkazového řádku je příliš malé: VELDOR potřebuje 80 × 25 znaků.";
+    "Okno příkazového řádku je příliš malé: VELDOR potřebuje 80\u00A0×\u00A025 znaků.";
+constexpr std::string_view kNoBreakSpace = "\u00A0";
 
 std::string_view TooSmallMessage(TooSmallScreen screen) {
   switch (screen) {
@@ -20,6 +22,20 @@ std::string_view TooSmallMessage(TooSmallScreen screen) {
       break;
   }
   return kTooSmall;
+}
+
+// The text with each no-break space as the plain blank it looks like, which every screen
+// and locale has.
+std::string WithPlainBlanks(std::string_view utf8) {
+  std::string shown;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t next = std::min(utf8.find(kNoBreakSpace, at), utf8.size());
+    shown.append(utf8.substr(at, next - at));
+    if (next == utf8.size()) break;
+    shown += ' ';
+    at = next + kNoBreakSpace.size();
+  }
+  return shown;
 }
 
 bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -66,7 +82,7 @@ std::vector<PlacedRow> PlaceTooSmallMessage(int columns, int rows, TooSmallScree
   int row = std::max(0, (rows - static_cast<int>(wrapped.size())) / 2);
   for (const std::string_view text : wrapped) {
     if (row >= rows) break;
-    placed.push_back({row++, (columns - TextWidth(text)) / 2, text});
+    placed.push_back({row++, (columns - TextWidth(text)) / 2, WithPlainBlanks(text)});
   }
   return placed;
 }

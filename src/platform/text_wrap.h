@@ -2,6 +2,7 @@
 // the 80 × 25 screen: the message for a terminal or console too small for it.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,14 +12,15 @@ namespace veldor {
 int TextWidth(std::string_view utf8);
 
 // The text as rows of at most the width, broken at blanks; the blank at a break is left
-// out. A word longer than the width is cut where the row is full.
+// out. A no-break space (U+00A0) is no place to break. A word longer than the width is cut
+// where the row is full.
 std::vector<std::string_view> WrapAtBlanks(std::string_view utf8, int width);
 
 // A row of a message placed on a screen, 0-based.
 struct PlacedRow {
   int row;
   int column;
-  std::string_view text;
+  std::string text;  // a no-break space as a blank
   bool operator==(const PlacedRow&) const = default;
 };
 

@@ -26,6 +26,9 @@ TEST(TextWrapTest, BreaksAtBlanksCountingCharactersNotBytes) {
       {"Okno je malé", 7, {"Okno je", "malé"}},  // the blank right after a full row
       {"příliš malé", 6, {"příliš", "malé"}},    // six letters, nine bytes
       {"potřebuje 80", 4, {"potř", "ebuj", "e 80"}},  // a word wider than the row is cut
+      // No break at a no-break space, even where the row would be fuller.
+      {"potřebuje 80\u00A0×\u00A025 znaků.", 14, {"potřebuje", "80\u00A0×\u00A025 znaků."}},
+      {"80\u00A0×\u00A025", 5, {"80\u00A0×\u00A0", "25"}},
       {"", 10, {}},
   };
   for (const Case& c : cases) {
@@ -53,6 +56,10 @@ TEST(TextWrapTest, TooSmallMessageIsCentredAndKeepsToTheScreen) {
       // Rows past the bottom are left out, never drawn off the screen.
       {20, 2, kTerminal, {{0, 1, "Okno terminálu je"}, {1, 0, "příliš malé: VELDOR"}}},
       {0, 10, kTerminal, {}},
+      // "80 × 25" stays on one row, and shows with plain blanks.
+      {53, 25, kTerminal, {{11, 3, "Okno terminálu je příliš malé: VELDOR potřebuje"}, {12, 19, "80 × 25 znaků."}}},
+      {53, 25, kPlain, {{11, 3, "Okno terminalu je prilis male: VELDOR potrebuje"}, {12, 19, "80 x 25 znaku."}}},
+      {60, 25, kPrompt, {{11, 2, "Okno příkazového řádku je příliš malé: VELDOR potřebuje"}, {12, 23, "80 × 25 znaků."}}},
       // A Windows console is the window of a command prompt to its user.
       {79, 24, kPrompt, {{11, 4, "Okno příkazového řádku je příliš malé: VELDOR potřebuje 80 × 25 znaků."}}},
       {40,

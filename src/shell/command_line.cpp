@@ -45,6 +45,48 @@ constexpr std::string_view kWindowsHelp =
     "program's own; TABULKA.txt is the table of quantities to open and print.\n"
     "ČTIMNE.txt tells more.\n";
 
+constexpr std::string_view kCzechUnixHelp =
+    "Pomůcka pro žáky 2. stupně základních škol: vyřeší úlohy z matematiky a fyziky\n"
+    "a ukáže postup tak, jak se počítá na papíře. Na celé obrazovce, česky, pro\n"
+    "barevný terminál alespoň 80 x 25 znaků.\n"
+    "\n"
+    "Použití: veldor [--help | --version]\n"
+    "\n"
+    "  --help     vypíše tento text a skončí\n"
+    "  --version  vypíše verzi a skončí\n"
+    "\n"
+    "Klávesy: šipky posouvají výběr v menu, Enter otevře položku, Tab vrátí do\n"
+    "hlavního menu, Esc ukončí program, Ctrl-C ho ukončí okamžitě.\n"
+    "\n"
+    "Soubory TABULKA, FYZIKA, EULA, END a ovladač písma vgacs.com se hledají\n"
+    "v aktuálním adresáři, pak v adresáři programu a pak v ../share/veldor od něj.\n"
+    "Více v manuálové stránce veldor(1).\n";
+
+constexpr std::string_view kCzechWindowsHelp =
+    "Pomůcka pro žáky 2. stupně základních škol: vyřeší úlohy z matematiky a fyziky\n"
+    "a ukáže postup tak, jak se počítá na papíře. Na celé obrazovce, česky, pro\n"
+    "okno příkazového řádku alespoň 80 x 25 znaků.\n"
+    "\n"
+    "Použití: veldor [--help | /? | --version]\n"
+    "\n"
+    "  --help, /?  vypíše tento text a skončí\n"
+    "  --version   vypíše verzi a skončí\n"
+    "\n"
+    "Klávesy: šipky posouvají výběr v menu, Enter otevře položku, Tab vrátí do\n"
+    "hlavního menu, Esc ukončí program, Ctrl-C nebo Ctrl-Break ho ukončí okamžitě.\n"
+    "\n"
+    "Soubory TABULKA, FYZIKA, EULA a END musí zůstat vedle veldor.exe: hledají se\n"
+    "v aktuální složce, pak ve složce programu. Jsou to vlastní soubory programu;\n"
+    "tabulka veličin k otevření a vytištění je v souboru TABULKA.txt.\n"
+    "Více řekne ČTIMNE.txt.\n";
+
+// Each help by its system and its language.
+std::string_view HelpBody(HostSystem system, Language language) {
+  const bool windows = system == HostSystem::kWindows;
+  if (language == Language::kCzech) return windows ? kCzechWindowsHelp : kCzechUnixHelp;
+  return windows ? kWindowsHelp : kUnixHelp;
+}
+
 }  // namespace
 
 CommandLineAction ReadCommandLine(int argc, const char* const* argv, HostSystem system) {
@@ -57,9 +99,9 @@ CommandLineAction ReadCommandLine(int argc, const char* const* argv, HostSystem 
   return CommandLineAction::kRunProgram;
 }
 
-std::string HelpText(HostSystem system) {
-  return std::string(kProgramName) + ", version " VELDOR_VERSION "\n\n" +
-         std::string(system == HostSystem::kWindows ? kWindowsHelp : kUnixHelp);
+std::string HelpText(HostSystem system, Language language) {
+  const char* version = language == Language::kCzech ? ", verze " : ", version ";
+  return std::string(kProgramName) + version + VELDOR_VERSION "\n\n" + std::string(HelpBody(system, language));
 }
 
 std::string VersionText() {

@@ -18,12 +18,15 @@ inline constexpr HostSystem kBuildSystem = HostSystem::kWindows;
 inline constexpr HostSystem kBuildSystem = HostSystem::kUnix;
 #endif
 
+// The language of the help: Czech for a user who reads it, English for everyone else.
+enum class Language { kEnglish, kCzech };
+
 // The first of --help (or /? on Windows) and --version among the arguments decides;
 // without either the program runs.
 CommandLineAction ReadCommandLine(int argc, const char* const* argv, HostSystem system = kBuildSystem);
 
 // UTF-8 texts, each ending with a line end.
-std::string HelpText(HostSystem system = kBuildSystem);
+std::string HelpText(HostSystem system = kBuildSystem, Language language = Language::kEnglish);
 std::string VersionText();
 
 }  // namespace veldor

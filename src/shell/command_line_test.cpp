@@ -46,13 +46,19 @@ TEST(CommandLineTest, OnlyHelpAndVersionAreAnswered) {
   }
 }
 
+constexpr HostSystem kSystems[] = {HostSystem::kUnix, HostSystem::kWindows};
+constexpr Language kLanguages[] = {Language::kEnglish, Language::kCzech};
+
 TEST(CommandLineTest, TextsNameTheProgramAndItsVersion) {
   EXPECT_EQ(VersionText().rfind("veldor " VELDOR_VERSION "\n", 0), 0u) << VersionText();
-  for (const HostSystem system : {HostSystem::kUnix, HostSystem::kWindows}) {
-    const std::string help = HelpText(system);
-    const std::string first_line = help.substr(0, help.find('\n'));
-    EXPECT_EQ(first_line, "VELDOR - školní pomůcka z matematiky a fyziky, version " VELDOR_VERSION);
-    EXPECT_EQ(help.back(), '\n');
+  for (const HostSystem system : kSystems) {
+    const std::string english = HelpText(system, Language::kEnglish);
+    const std::string czech = HelpText(system, Language::kCzech);
+    EXPECT_EQ(english.substr(0, english.find('\n')),
+              "VELDOR - školní pomůcka z matematiky a fyziky, version " VELDOR_VERSION);
+    EXPECT_EQ(czech.substr(0, czech.find('\n')), "VELDOR - školní pomůcka z matematiky a fyziky, verze " VELDOR_VERSION);
+    EXPECT_EQ(english.back(), '\n');
+    EXPECT_EQ(czech.back(), '\n');
   }
   EXPECT_EQ(VersionText().back(), '\n');
 }
@@ -62,33 +68,49 @@ TEST(CommandLineTest, TextsNameTheProgramAndItsVersion) {
 TEST(CommandLineTest, HelpDescribesTheSystemItRunsOn) {
   struct Case {
     HostSystem system;
+    Language language;
     std::vector<std::string_view> has;
     std::vector<std::string_view> lacks;
   };
   const Case cases[] = {
       {HostSystem::kUnix,
+       Language::kEnglish,
        {"Usage: veldor [--help | --version]", "colour terminal", "vgacs.com", "../share/veldor", "veldor(1)"},
        {"/?", "veldor.exe", "Ctrl-Break"}},
       {HostSystem::kWindows,
+       Language::kEnglish,
        {"Usage: veldor [--help | /? | --version]", "console window", "beside veldor.exe",
         "current folder, then in the program's folder", "Ctrl-Break", "ČTIMNE.txt", "TABULKA.txt"},
        {"vgacs.com", "share/veldor", "veldor(1)", "terminal", "directory"}},
+      {HostSystem::kUnix,
+       Language::kCzech,
+       {"Použití: veldor [--help | --version]", "vypíše tento text", "barevný terminál", "vgacs.com",
+        "../share/veldor", "veldor(1)"},
+       {"/?", "veldor.exe", "Ctrl-Break", "Usage", "show"}},
+      {HostSystem::kWindows,
+       Language::kCzech,
+       {"Použití: veldor [--help | /? | --version]", "vypíše tento text", "okno příkazového řádku", "vedle veldor.exe",
+        "v aktuální složce, pak ve složce programu", "Ctrl-Break", "ČTIMNE.txt", "TABULKA.txt"},
+       {"vgacs.com", "share/veldor", "veldor(1)", "terminál", "adresář", "Usage", "show"}},
   };
   for (const Case& c : cases) {
-    const std::string help = HelpText(c.system);
+    const std::string help = HelpText(c.system, c.language);
     for (const std::string_view text : c.has)
       EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
     for (const std::string_view text : c.lacks)
       EXPECT_EQ(help.find(text), std::string::npos) << text << "\n" << help;
   }
-  // The build's own system is the default.
-  EXPECT_EQ(HelpText(), HelpText(kBuildSystem));
+  // The build's own system, in English, is the default.
+  EXPECT_EQ(HelpText(), HelpText(kBuildSystem, Language::kEnglish));
 }
 
 // An 80-column console (a terminal, the Windows console) shows every line unwrapped.
 TEST(CommandLineTest, EveryLineOfTheTextsFitsAnEightyColumnConsole) {
-  for (const std::string& text :
-       {HelpText(HostSystem::kUnix), HelpText(HostSystem::kWindows), VersionText()}) {
+  std::vector<std::string> texts = {VersionText()};
+  for (const HostSystem system : kSystems) {
+    for (const Language language : kLanguages) texts.push_back(HelpText(system, language));
+  }
+  for (const std::string& text : texts) {
     std::size_t start = 0;
     while (start < text.size()) {
       const std::size_t end = text.find('\n', start);

@@ -12,9 +12,11 @@
 
 int main(int argc, char** argv) {
   switch (veldor::ReadCommandLine(argc, argv)) {
-    case veldor::CommandLineAction::kShowHelp:
-      veldor::PrintText(stdout, veldor::HelpText());
+    case veldor::CommandLineAction::kShowHelp: {
+      const auto language = veldor::UserReadsCzech() ? veldor::Language::kCzech : veldor::Language::kEnglish;
+      veldor::PrintText(stdout, veldor::HelpText(veldor::kBuildSystem, language));
       return 0;
+    }
     case veldor::CommandLineAction::kShowVersion:
       veldor::PrintText(stdout, veldor::VersionText());
       return 0;

@@ -3,14 +3,16 @@
 import { SCREEN_ROWS, screenBox } from './screen.js';
 
 // Keys the program reads that a browser would otherwise use for itself: moving the focus,
-// scrolling, going back, help, the menu bar. xterm.js keeps the keys it sends from the
-// browser, but not a key after a dead key or one it leaves alone; the page keeps these
-// always. F11 and F12 stay the browser's (full screen, developer tools).
+// scrolling, going back, help, the menu bar, full screen and the developer tools (F11 and
+// F12, which the PC gives the program as its other function keys: a typed line takes them
+// as Ď and Ť). xterm.js keeps the keys it sends from the browser, but not a key after a
+// dead key or one it leaves alone; the page keeps these always. With the focus off the
+// screen (Shift+Tab to the buttons), F11 and F12 are the browser's again.
 const PROGRAM_KEYS = new Set([
   'Tab', 'Escape', 'Enter', 'Backspace',
   'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
   'PageUp', 'PageDown', 'Home', 'End',
-  'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10',
+  'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12',
 ]);
 
 export function keepProgramKeys(term) {

@@ -15,6 +15,7 @@
 
 #include "platform/code_page.h"
 #include "platform/terminal/locale.h"
+#include "platform/user_language.h"
 
 extern char** environ;
 
@@ -65,5 +66,7 @@ void PrintText(std::FILE* stream, std::string_view utf8) {
   std::fwrite(text.data(), 1, text.size(), stream);
   std::fflush(stream);
 }
+
+bool UserReadsCzech() { return EnvironmentMessagesAreCzech(); }
 
 }  // namespace veldor

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/host.h"
+#include "platform/user_language.h"
 
 namespace veldor {
 
@@ -21,5 +22,8 @@ void PrintText(std::FILE* stream, std::string_view utf8) {
   std::fwrite(utf8.data(), 1, utf8.size(), stream);
   std::fflush(stream);
 }
+
+// The page's environment names the browser's language as a locale (cs_CZ.UTF-8).
+bool UserReadsCzech() { return EnvironmentMessagesAreCzech(); }
 
 }  // namespace veldor

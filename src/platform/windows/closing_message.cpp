@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <cstdio>
+#include <iterator>
 
 #include "platform/windows/console_api.h"
 #include "platform/windows/console_text.h"
@@ -40,11 +40,7 @@ void WaitForKey(ConsoleApi& console, HANDLE input) {
 void ShowClosingMessage(std::string_view utf8) {
   ConsoleApi& console = ConsoleCalls();
   const HANDLE output = console.StdHandle(STD_ERROR_HANDLE);
-  if (!WriteToConsole(console, output, utf8)) {
-    std::fwrite(utf8.data(), 1, utf8.size(), stderr);
-    std::fflush(stderr);
-    return;
-  }
+  if (!WriteMessage(console, output, utf8)) return;
   // Others share the console (the shell the program was started from): it stays open.
   if (console.ProcessCount() != 1) return;
   const HANDLE input = console.StdHandle(STD_INPUT_HANDLE);

@@ -11,7 +11,7 @@ namespace veldor {
 inline constexpr std::wstring_view kPressAnyKey = L"Stiskněte libovolnou klávesu.";
 
 // Writes the UTF-8 message to standard error: on a console in UTF-16, as the console shows
-// it, elsewhere (a file, a pipe) as it is. Where the program has its console alone, the
+// it, elsewhere (a file, a pipe) in the bytes its reader takes (console_text.h). Where the program has its console alone, the
 // prompt follows and the program waits for a key (a modifier alone does not count).
 // Allocates nothing: it also reports that no memory is left.
 void ShowClosingMessage(std::string_view utf8);

@@ -16,9 +16,9 @@ TEST(ClosingMessageTest, OnAConsoleOfItsOwnTheMessageWaitsForAKey) {
     std::wstring written;
     bool waits;
   } cases[] = {
-      {"the console alone (a double-click)", 1, L"veldor: standardní vstup není terminál\nStiskněte libovolnou klávesu.",
+      {"the console alone (a double-click)", 1, L"veldor: standardní vstup není konzole\nStiskněte libovolnou klávesu.",
        true},
-      {"a console shared with the shell", 2, L"veldor: standardní vstup není terminál\n", false},
+      {"a console shared with the shell", 2, L"veldor: standardní vstup není konzole\n", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -36,7 +36,7 @@ TEST(ClosingMessageTest, OnAConsoleOfItsOwnTheMessageWaitsForAKey) {
       console.Key(VK_RETURN, L'\r');
       console.Then([&] { keys_read = 3; });
     });
-    ShowClosingMessage("veldor: standardní vstup není terminál\n");
+    ShowClosingMessage("veldor: standardní vstup není konzole\n");
     SetConsoleApi(nullptr);
     EXPECT_EQ(console.buffer(console.shell()).written, c.written);
     EXPECT_EQ(keys_read, c.waits ? 2 : 0);

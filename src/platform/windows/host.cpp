@@ -314,10 +314,10 @@ std::optional<std::string> StartHost() {
   state.input = console.StdHandle(STD_INPUT_HANDLE);
   state.output = console.StdHandle(STD_OUTPUT_HANDLE);
   if (!console.GetMode(state.input, state.input_mode)) {
-    return "standardní vstup není terminál";
+    return "standardní vstup není konzole";
   }
   if (!console.GetMode(state.output, state.output_mode) || !console.GetBufferInfo(state.output, state.output_info)) {
-    return "standardní výstup není terminál";
+    return "standardní výstup není konzole";
   }
   console.GetCursorInfo(state.output, state.output_cursor);
   state.screen = console.CreateBuffer();

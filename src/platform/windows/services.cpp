@@ -66,13 +66,13 @@ StartResult StartProgram(const std::string& path, const std::string& tail) {
   return StartResult::kRan;
 }
 
-// A console shows the text as it is, in UTF-16; a file or pipe gets its UTF-8 bytes.
+// A console shows the text as it is, in UTF-16; a file or pipe gets the bytes its reader
+// takes (console_text.h).
 void PrintText(std::FILE* stream, std::string_view utf8) {
   std::fflush(stream);
-  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
-  if (WriteToConsole(ConsoleCalls(), handle, utf8)) return;
-  std::fwrite(utf8.data(), 1, utf8.size(), stream);
-  std::fflush(stream);
+  WriteMessage(ConsoleCalls(), reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), utf8);
 }
+
+bool UserReadsCzech() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH; }
 
 }  // namespace veldor

@@ -254,7 +254,7 @@ TEST_F(WineE2E, TextsOutsideTheScreenKeepTheirCzechLetters) {
   }
   PtyTerminal refused(kWindowsBuild, "/bin/sh", 80, 25,
                       {"-c", "exec \"$0\" \"$1\" </dev/null", kWine, kWindowsProgram});
-  EXPECT_TRUE(refused.WaitForText("veldor: standardní vstup není terminál", 0, kWineStart));
+  EXPECT_TRUE(refused.WaitForText("veldor: standardní vstup není konzole", 0, kWineStart));
   EXPECT_EQ(refused.WaitForExit(kWineStep), 1);
 }
 

@@ -148,6 +148,23 @@ export function definePageTests(targetName, target) {
       await expectSteps(page, [toMenu.uhly]);
     });
 
+    // The PC gives F10, F11 and F12 to a typed line as their scan codes (D, Ď, Ť), as the
+    // terminal does; the page keeps F11 and F12 from the browser's full screen and tools.
+    test('the function keys in a typed line, and kept from the browser', async (t) => {
+      const { page } = await open(t);
+      // Each key as it first reaches the page; whether it was kept is known once it has
+      // gone through the page's handlers.
+      await page.evaluate(() => {
+        window.pressed = [];
+        window.addEventListener('keydown', (event) => window.pressed.push(event), true);
+      });
+      const reference = await expectSteps(page, [toMenu.zakladniPocitani + '{Enter}', '1{F10}{F11}{F12}2']);
+      assert.ok(rowsOf(reference.screens[1]).includes(': 1DĎŤ2'), rowsOf(reference.screens[1]));
+      const kept = await page.evaluate(() => window.pressed.filter((event) => /^F1[0-2]$/.test(event.key))
+        .map((event) => `${event.key} ${event.defaultPrevented}`));
+      assert.deepEqual(kept, ['F10 true', 'F11 true', 'F12 true']);
+    });
+
     test('Ctrl-C ends the program at once with 255', async (t) => {
       const { page } = await open(t);
       const reference = await expectSteps(page, [toMenu.plosneUtvary + downs(5), '{Enter}s\n1', '{^C}']);
