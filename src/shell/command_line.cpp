@@ -58,9 +58,10 @@ constexpr std::string_view kCzechUnixHelp =
     "Klávesy: šipky posouvají výběr v menu, Enter otevře položku, Tab vrátí do\n"
     "hlavního menu, Esc ukončí program, Ctrl-C ho ukončí okamžitě.\n"
     "\n"
-    "Soubory TABULKA, FYZIKA, EULA, END a ovladač písma vgacs.com se hledají\n"
-    "v aktuálním adresáři, pak v adresáři programu a pak v ../share/veldor od něj.\n"
-    "Více v manuálové stránce veldor(1).\n";
+    "Texty TABULKA, FYZIKA, EULA a END se hledají v aktuálním adresáři, pak\n"
+    "v adresáři programu a pak v ../share/veldor od něj. Ovladač písma vgacs.com\n"
+    "se spouští jen z posledních dvou, nikdy z aktuálního adresáře (není-li to\n"
+    "adresář programu). Více v manuálové stránce veldor(1).\n";
 
 constexpr std::string_view kCzechWindowsHelp =
     "Pomůcka pro žáky 2. stupně základních škol: vyřeší úlohy z matematiky a fyziky\n"
