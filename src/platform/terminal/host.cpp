@@ -242,7 +242,6 @@ void StopHost() {
     // What the program drew last (at a normal end, the cleared screen) reaches the
     // terminal: without an alternate screen it is what the shell continues on.
     PresentScreen();
-    curs_set(1);
   }
   CloseScreen(state.screen, state.session.Suspended());
   // The "^C" of a Ctrl-Break went to the program's own screen, which is gone now: the

@@ -30,8 +30,9 @@ struct PresenterState {
   // While the terminal's picture is unknown, the next Present clears the terminal first.
   ShownCells shown;
   bool showing_message = false;
-  int cursor_visibility = -1;  // what curs_set was last told; -1 unknown
-  bool cursor_hides = true;    // whether the terminal can hide its cursor
+  // Until curses has drawn once, its own buffer holds what it sends on taking the terminal
+  // (the program's screen, its modes); after curses left it, the same is to be sent again.
+  bool curses_entered = false;
 };
 
 PresenterState& State() {
@@ -97,27 +98,31 @@ std::uint16_t ValueAt(const ScreenImage& memory, int index) {
   return static_cast<std::uint16_t>(memory[2 * index] << 8 | memory[2 * index + 1]);
 }
 
-void SetCursorVisibility(int visibility) {
-  PresenterState& s = State();
-  if (s.cursor_visibility == visibility) return;
-  s.cursor_visibility = visibility;
-  curs_set(visibility);
-}
-
-// Clears the whole terminal through curses, which also brings the terminal back into the
-// program's modes after a stop or an outside program. Curses' own picture stays blank and
-// stdscr untouched, so no later curses refresh draws over the presenter's cells.
+// Clears the whole terminal. The first time, and after a stop or an outside program, curses
+// clears it, which also brings the terminal into the program's screen and modes: its own
+// write, before the frame. After a stop or an outside program the terminal shows the shell's
+// screen until curses' refresh enters the program's own screen again: nothing may reach the
+// terminal before it. Curses has forgotten where the cursor is by then, so its clear starts
+// from home anyway.
 //
-// After a stop or an outside program the terminal shows the shell's screen until curses'
-// refresh enters the program's own screen again: nothing may reach the terminal before it.
-// Curses has forgotten where the cursor is by then, so its clear starts from home anyway.
+// Otherwise the clear is the frame's first bytes. Curses' own picture stays blank and stdscr
+// untouched (refreshed into curses' next picture, which sends nothing), so that neither a
+// key's wait nor a later curses refresh draws over the presenter's cells.
 void ClearTerminal() {
-  if (!isendwin()) ClearWholeTerminal();
+  PresenterState& s = State();
   wbkgdset(stdscr, ' ');
   werase(stdscr);
+  if (s.curses_entered && !isendwin()) {
+    ClearWholeTerminal();
+    wnoutrefresh(stdscr);
+    return;
+  }
+  if (!isendwin()) ClearWholeTerminal();
+  HandAttributesToCurses();
   clearok(curscr, TRUE);
   wrefresh(stdscr);
   ForgetTerminalAttributes();
+  s.curses_entered = true;
 }
 
 // The message for a terminal that is too small, centred, broken at blanks into rows
@@ -127,6 +132,8 @@ void ClearTerminal() {
 void ShowTooSmall() {
   PresenterState& s = State();
   if (!s.showing_message) ClearTerminal();
+  ShowTerminalCursor(false);
+  HandAttributesToCurses();
   const CellStyle style = StyleOf(0x07, s.depth);
   wbkgdset(stdscr, ' ' | COLOR_PAIR(style.pair));
   werase(stdscr);
@@ -135,8 +142,9 @@ void ShowTooSmall() {
   for (const PlacedRow& placed : PlaceTooSmallMessage(COLS, LINES, screen)) {
     mvwaddnstr(stdscr, placed.row, placed.column, placed.text.data(), static_cast<int>(placed.text.size()));
   }
-  SetCursorVisibility(0);
+  clearok(curscr, TRUE);
   wrefresh(stdscr);
+  ForgetTerminalAttributes();
   s.showing_message = true;
   InvalidatePresented();
 }
@@ -146,15 +154,13 @@ void ShowTooSmall() {
 void StartPresenter(bool utf8, std::FILE* out) {
   PresenterState& s = State();
   s.utf8 = utf8;
-  StartTerminalWriter(out);
   s.depth = has_colors() && start_color() == OK ? ChooseColourDepth(COLORS, COLOR_PAIRS) : ColourDepth::kNone;
   InitColourPairs(s.depth);
+  StartTerminalWriter(out, s.depth != ColourDepth::kNone);
   // The cursor is placed by the presenter, never by a curses refresh.
   leaveok(stdscr, TRUE);
   s.showing_message = false;
-  s.cursor_visibility = -1;
-  const char* invisible = tigetstr(const_cast<char*>("civis"));
-  s.cursor_hides = invisible != nullptr && invisible != reinterpret_cast<const char*>(-1);
+  s.curses_entered = false;
   InvalidatePresented();
 }
 
@@ -207,11 +213,11 @@ void PresentScreen() {
   s.shown.Showing(memory);
   if (CursorVisible()) {
     MoveTerminalCursor(CursorScreenRow() - 1, CursorScreenColumn() - 1);
-    SetCursorVisibility(1);
+    ShowTerminalCursor(true);
   } else {
-    SetCursorVisibility(0);
+    ShowTerminalCursor(false);
     // A cursor the terminal cannot hide rests on the last cell drawn, not one past it.
-    if (!s.cursor_hides && last_drawn >= 0) MoveTerminalCursor(last_drawn / kScreenWidth, last_drawn % kScreenWidth);
+    if (!TerminalHidesCursor() && last_drawn >= 0) MoveTerminalCursor(last_drawn / kScreenWidth, last_drawn % kScreenWidth);
   }
   SendToTerminal();
 }
