@@ -260,10 +260,13 @@ void SuspendHost() {
   LeaveCurses();
 }
 
+// The picture comes back with the next Present, when the program next waits: drawn now, it
+// would be sent twice before the first key.
 void ResumeHost() {
   if (!State().session.Resume()) return;
   reset_prog_mode();
-  RepaintAll();
+  clearok(curscr, TRUE);
+  InvalidatePresented();
 }
 
 }  // namespace veldor

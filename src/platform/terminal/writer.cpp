@@ -276,7 +276,8 @@ void DrawBottomRightCell(const TerminalCell& cell, const TerminalCell& left) {
 }
 
 void HandAttributesToCurses() {
-  SetNormalAttributes();
+  // Nothing sent since curses drew: the terminal is in the attributes curses left.
+  if (State().sent || !State().bytes.empty()) SetNormalAttributes();
   SendToTerminal();
 }
 
