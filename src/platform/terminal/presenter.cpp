@@ -29,10 +29,6 @@ struct PresenterState {
   ColourDepth depth = ColourDepth::kNone;
   // While the terminal's picture is unknown, the next Present clears the terminal first.
   ShownCells shown;
-  bool showing_message = false;
-  // Until curses has drawn once, its own buffer holds what it sends on taking the terminal
-  // (the program's screen, its modes); after curses left it, the same is to be sent again.
-  bool curses_entered = false;
 };
 
 PresenterState& State() {
@@ -98,54 +94,68 @@ std::uint16_t ValueAt(const ScreenImage& memory, int index) {
   return static_cast<std::uint16_t>(memory[2 * index] << 8 | memory[2 * index + 1]);
 }
 
-// Clears the whole terminal. The first time, and after a stop or an outside program, curses
-// clears it, which also brings the terminal into the program's screen and modes: its own
-// write, before the frame. After a stop or an outside program the terminal shows the shell's
-// screen until curses' refresh enters the program's own screen again: nothing may reach the
-// terminal before it. Curses has forgotten where the cursor is by then, so its clear starts
-// from home anyway.
+// Clears the whole terminal, first taking it for the program's picture when it is not yet
+// (at the start, after a stop or an outside program): the first bytes of the frame.
 //
-// Otherwise the clear is the frame's first bytes. Curses' own picture stays blank and stdscr
-// untouched (refreshed into curses' next picture, which sends nothing), so that neither a
-// key's wait nor a later curses refresh draws over the presenter's cells.
+// Curses' own picture is refreshed into its next one, which sends nothing: a window that
+// curses counts as changed (after a resize) would otherwise be drawn by curses itself in the
+// next key's wait, over the presenter's cells.
 void ClearTerminal() {
-  PresenterState& s = State();
-  wbkgdset(stdscr, ' ');
-  werase(stdscr);
-  if (s.curses_entered && !isendwin()) {
-    ClearWholeTerminal();
-    wnoutrefresh(stdscr);
-    return;
-  }
-  if (!isendwin()) ClearWholeTerminal();
-  HandAttributesToCurses();
-  clearok(curscr, TRUE);
-  wrefresh(stdscr);
-  ForgetTerminalAttributes();
-  s.curses_entered = true;
+  if (!TerminalEntered()) EnterTerminal();
+  ClearWholeTerminal();
+  wnoutrefresh(stdscr);
 }
 
-// The message for a terminal that is too small, centred, broken at blanks into rows
-// where it is wider than the terminal. Curses draws it; its record of the terminal lacks
-// what the presenter drew, and where the presenter left the cursor, so the first message
-// starts from a cleared terminal with the cursor home, where curses believes it to be.
+// The characters of a UTF-8 text (the locale's) as cells of one attribute.
+std::vector<TerminalCell> TextCells(std::string_view text, const TerminalCell& blank) {
+  std::vector<TerminalCell> cells;
+  std::mbstate_t shift{};
+  while (!text.empty()) {
+    wchar_t character = L'?';
+    std::size_t length = std::mbrtowc(&character, text.data(), text.size(), &shift);
+    if (length == 0 || length > text.size()) {
+      length = 1;
+      character = L'?';
+      shift = {};
+    }
+    text.remove_prefix(length);
+    TerminalCell cell = blank;
+    cell.character = character;
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+// The message for a terminal that is too small, centred, broken at blanks into rows where
+// it is wider than the terminal, on the whole terminal in light grey on black: every cell
+// is drawn, since a terminal's clear may not fill with the colour in use.
 void ShowTooSmall() {
   PresenterState& s = State();
-  if (!s.showing_message) ClearTerminal();
-  ShowTerminalCursor(false);
-  HandAttributesToCurses();
   const CellStyle style = StyleOf(0x07, s.depth);
-  wbkgdset(stdscr, ' ' | COLOR_PAIR(style.pair));
-  werase(stdscr);
-  wattr_set(stdscr, VideoAttributes(style), style.pair, nullptr);
+  const TerminalCell blank{L' ', VideoAttributes(style), style.pair};
+  std::vector<TerminalCell> cells(static_cast<std::size_t>(LINES * COLS), blank);
   const TooSmallScreen screen = s.utf8 ? TooSmallScreen::kTerminal : TooSmallScreen::kPlainTerminal;
   for (const PlacedRow& placed : PlaceTooSmallMessage(COLS, LINES, screen)) {
-    mvwaddnstr(stdscr, placed.row, placed.column, placed.text.data(), static_cast<int>(placed.text.size()));
+    int column = placed.column;
+    for (const TerminalCell& cell : TextCells(placed.text, blank)) {
+      if (placed.row < LINES && column < COLS) cells[static_cast<std::size_t>(placed.row * COLS + column)] = cell;
+      ++column;
+    }
   }
-  clearok(curscr, TRUE);
-  wrefresh(stdscr);
-  ForgetTerminalAttributes();
-  s.showing_message = true;
+  ClearTerminal();
+  for (int row = 0; row < LINES; ++row) {
+    MoveTerminalCursor(row, 0);
+    for (int column = 0; column < COLS; ++column) {
+      const std::size_t i = static_cast<std::size_t>(row * COLS + column);
+      if (row == LINES - 1 && column == COLS - 1) {
+        DrawBottomRightCell(cells[i], cells[i - 1]);
+      } else {
+        DrawTerminalCell(cells[i]);
+      }
+    }
+  }
+  ShowTerminalCursor(false);
+  SendToTerminal();
   InvalidatePresented();
 }
 
@@ -159,8 +169,6 @@ void StartPresenter(bool utf8, std::FILE* out) {
   StartTerminalWriter(out, s.depth != ColourDepth::kNone);
   // The cursor is placed by the presenter, never by a curses refresh.
   leaveok(stdscr, TRUE);
-  s.showing_message = false;
-  s.curses_entered = false;
   InvalidatePresented();
 }
 
@@ -174,10 +182,7 @@ void PresentScreen() {
     ShowTooSmall();
     return;
   }
-  if (!s.shown.Known()) {
-    ClearTerminal();
-    s.showing_message = false;
-  }
+  if (!s.shown.Known()) ClearTerminal();
   const ScreenImage& memory = ScreenMemory();
   // The terminal's own bottom-right cell, where writing may scroll; -1 when the terminal
   // is larger than the screen.

@@ -14,7 +14,7 @@
 namespace veldor {
 namespace {
 
-// A colour not known to be in use: after curses drew, or before anything was drawn.
+// A colour not known to be in use: before the terminal was entered.
 constexpr short kUnknownColour = -2;
 
 struct WriterState {
@@ -27,9 +27,7 @@ struct WriterState {
   short foreground = kUnknownColour;  // the colours last set (curses' numbers)
   short background = kUnknownColour;
   int cursor_shown = -1;  // 1 shown, 0 hidden, -1 unknown
-  // Whether the writer has sent anything since curses last had the terminal: until then
-  // the terminal is as curses left it (and curses' buffer may still hold its start).
-  bool sent = false;
+  bool entered = false;   // whether the terminal is in the program's screen and modes
 };
 
 WriterState& State() {
@@ -139,8 +137,7 @@ void SetAttributes(const TerminalCell& cell) {
   if (s.colours) SetColours(foreground, background);
 }
 
-// Back to normal attributes and the terminal's own colours, as curses believes the terminal
-// to be whenever it draws.
+// Back to normal attributes and the terminal's own colours.
 void SetNormalAttributes() {
   WriterState& s = State();
   if (s.video != A_NORMAL) SetVideoFromNormal(A_NORMAL);
@@ -176,17 +173,11 @@ void StartTerminalWriter(std::FILE* out, bool colours) {
   s.out = out;
   s.colours = colours;
   s.bytes.clear();
+  s.video = A_NORMAL;
+  s.foreground = kUnknownColour;
+  s.background = kUnknownColour;
   s.cursor_shown = -1;
-  ForgetTerminalAttributes();
-}
-
-void ForgetTerminalAttributes() {
-  // Curses' refreshes end in normal attributes; the colours are unknown, so the next cell
-  // sets its colours whatever they are.
-  State().sent = false;
-  State().video = A_NORMAL;
-  State().foreground = kUnknownColour;
-  State().background = kUnknownColour;
+  s.entered = false;
   ForgetTerminalCursor();
 }
 
@@ -228,7 +219,6 @@ void SendToTerminal() {
     }
   }
   s.bytes.clear();
-  s.sent = true;
 }
 
 void DrawTerminalCell(const TerminalCell& cell) {
@@ -275,39 +265,45 @@ void DrawBottomRightCell(const TerminalCell& cell, const TerminalCell& left) {
   ForgetTerminalCursor();
 }
 
-void HandAttributesToCurses() {
-  // Nothing sent since curses drew: the terminal is in the attributes curses left.
-  if (State().sent || !State().bytes.empty()) SetNormalAttributes();
-  SendToTerminal();
+void EnterTerminal() {
+  WriterState& s = State();
+  Emit(enter_ca_mode);
+  Emit(ena_acs);
+  Emit(meta_on);
+  if (Has(change_scroll_region)) Emit(tiparm(change_scroll_region, 0, LINES - 1));
+  // The attributes and the cursor as the shell left them are unknown: set afresh.
+  Emit(exit_attribute_mode);
+  if (s.colours) Emit(orig_pair);
+  s.video = A_NORMAL;
+  s.foreground = -1;
+  s.background = -1;
+  s.cursor_shown = -1;
+  ForgetTerminalCursor();
+  s.entered = true;
 }
 
-void HandCursorToCurses() {
+bool TerminalEntered() { return State().entered; }
+
+void LeaveTerminal() {
   WriterState& s = State();
-  // A cursor the writer hid is shown again; one it never touched is as curses found it.
-  if (s.cursor_shown == 0) ShowTerminalCursor(true);
-  s.cursor_shown = -1;
-  if (!s.sent) {
-    // Nothing sent since curses drew: the terminal is as curses believes it, and what curses
-    // still holds (its start, before anything was drawn) must go first.
-    SendToTerminal();
-    s.sent = false;
-    return;
-  }
-  const int row = LINES - 1;
+  if (!s.entered) return;
   SetNormalAttributes();
-  // mvcur writes through standard output, which is the curses screen's stream; another
-  // stream is moved by the writer's own address.
-  if (s.out != stdout) {
-    ForgetTerminalCursor();
-    MoveTerminalCursor(row, 0);
-  }
+  ShowTerminalCursor(true);
+  ForgetTerminalCursor();
+  MoveTerminalCursor(LINES - 1, 0);
+  Emit(clr_eol);
+  Emit(exit_ca_mode);
+  Emit(keypad_local);
   SendToTerminal();
-  std::fflush(stdout);
-  mvcur(-1, -1, row, 0);
-  std::fflush(stdout);
-  s.row = row;
-  s.column = 0;
-  s.sent = false;
+  s.entered = false;
+  s.foreground = kUnknownColour;
+  s.background = kUnknownColour;
+  s.cursor_shown = -1;
+}
+
+void RingTerminalBell() {
+  Emit(bell);
+  SendToTerminal();
 }
 
 void ClearWholeTerminal() {

@@ -1,13 +1,14 @@
-// Sends cells straight to the terminal with its terminfo strings: cursor addressing, the
-// attribute changes (sgr or sgr0 and the strings of bold, blink, reverse and the
-// line-drawing set; the colours' setaf/setab, or setf/setb), the cursor's visibility, and
-// the character's bytes in the locale's encoding.
+// Sends everything the terminal is to show straight to it with its terminfo strings: the
+// program's screen taken and given back, cursor addressing, the attribute changes (sgr or
+// sgr0 and the strings of bold, blink, reverse and the line-drawing set; the colours'
+// setaf/setab, or setf/setb), the cursor's visibility, the bell, and the character's bytes
+// in the locale's encoding.
 //
 // A frame is collected and goes to the terminal in one write, with no pause: over ssh every
-// write is a packet, and a picture sent in pieces shows in pieces. Curses' own output buffer
-// holds nothing of it: curses writes only when it takes the terminal over (entering it
-// again after an outside program, the too-small message, leaving), and the writer first
-// brings the terminal into the normal attributes curses believes it to be in.
+// write is a packet, and a picture sent in pieces shows in pieces. Curses reads the keys and
+// keeps the terminal's size, but writes nothing: what it prepares on starting (its way into
+// the program's screen) stays in its buffer, and the writer sends its own with the first
+// frame.
 //
 // A curses refresh ends by setting the terminal back to normal attributes, which costs about
 // two dozen bytes per key; this writer leaves the attributes of the last cell drawn, so a
@@ -32,23 +33,22 @@ struct TerminalCell {
 // each cell's pair gives its colours, else the terminal's own colours stay.
 void StartTerminalWriter(std::FILE* out, bool colours);
 
-// After curses refreshed the terminal, which leaves it in normal attributes with the cursor
-// somewhere: forgets where the cursor is.
-void ForgetTerminalAttributes();
-
 // Forgets where the terminal's cursor is.
 void ForgetTerminalCursor();
 
-// Before curses draws on the terminal (the too-small message): sends what was drawn, with
-// the terminal set back to the normal attributes and default colours curses believes it in.
-void HandAttributesToCurses();
+// Takes the terminal for the program's picture (collected with the frame that follows): its
+// own screen where it has one, the line-drawing set, eight-bit keys, the whole screen as
+// the scrolling region, normal attributes.
+void EnterTerminal();
+bool TerminalEntered();
 
-// Before curses takes the terminal over to leave it (endwin): what was drawn is sent, in
-// normal attributes, with the cursor visible (curses restores no visibility it did not set);
-// curses moves from where it believes the cursor to be, by relative steps too, and the
-// writer has moved it since, so the cursor goes to the start of the last row, where curses
-// leaves it, by curses' own absolute move, which makes curses' belief true.
-void HandCursorToCurses();
+// Gives the terminal back as the shell had it, at once: normal attributes and colours, the
+// cursor visible at the start of the last row, which is cleared (a terminal without a
+// screen of the program's own goes on there), then the shell's own screen.
+void LeaveTerminal();
+
+// Rings the terminal's bell, at once.
+void RingTerminalBell();
 
 // Clears the terminal in normal attributes and the terminal's own colours, which homes the
 // cursor.
