@@ -26,6 +26,8 @@ const Cause kCauses[] = {
     {"Enter: the submenu closes", [](PtyTerminal& t) { t.Send("\r"); }},
     {"a wider terminal", [](PtyTerminal& t) { t.Resize(81, 25); }},
     {"80 × 25 again", [](PtyTerminal& t) { t.Resize(80, 25); }},
+    {"too small: the message", [](PtyTerminal& t) { t.Resize(70, 20); }},
+    {"large enough again", [](PtyTerminal& t) { t.Resize(80, 25); }},
 };
 
 // The terminal types of the kinds there are: 16 colours, 8 colours, the Linux console
@@ -38,6 +40,7 @@ TEST_P(FrameWritesE2E, EveryFrameIsOneWrite) {
   PtyTerminal terminal(VELDOR_BINARY_DIR, kProgram, 80, 25, {}, GetParam());
   ASSERT_TRUE(terminal.WaitForText("MATEMATIKA"));
   if (!terminal.WriteCalls()) GTEST_SKIP() << "the system keeps no account of a process's writes";
+  EXPECT_EQ(*terminal.WriteCalls(), 1) << "the first screen, the font driver started before it";
   for (const Cause& cause : kCauses) {
     SCOPED_TRACE(cause.name);
     const long before = *terminal.WriteCalls();
