@@ -227,9 +227,8 @@ std::optional<std::string> StartHost() {
   }
   set_term(screen);
   if (!HasCursorAddressing()) {
-    // Nothing drawn yet: curses leaves the terminal as it found it.
-    endwin();
-    delscreen(screen);
+    // Nothing sent yet, and nothing is: what curses prepared on starting stays in its buffer.
+    SetModes(state.shell_modes);
     RestoreSignalHandlers();
     return "terminál typu " + term_name + " neumí umístit kurzor";
   }

@@ -167,8 +167,6 @@ void StartPresenter(bool utf8, std::FILE* out) {
   s.depth = has_colors() && start_color() == OK ? ChooseColourDepth(COLORS, COLOR_PAIRS) : ColourDepth::kNone;
   InitColourPairs(s.depth);
   StartTerminalWriter(out, s.depth != ColourDepth::kNone);
-  // The cursor is placed by the presenter, never by a curses refresh.
-  leaveok(stdscr, TRUE);
   InvalidatePresented();
 }
 
