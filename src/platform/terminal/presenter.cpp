@@ -3,6 +3,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
@@ -34,6 +35,20 @@ struct PresenterState {
 PresenterState& State() {
   static PresenterState state;
   return state;
+}
+
+bool HasString(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  return value != nullptr && value != reinterpret_cast<const char*>(-1);
+}
+
+// The colours terminfo gives the terminal, which the writer sets with their own strings:
+// curses' colour pairs are not needed (nor their tables and code in memory).
+ColourDepth TerminalColourDepth() {
+  const bool settable = (HasString("setaf") || HasString("setf")) && (HasString("setab") || HasString("setb"));
+  if (!settable) return ColourDepth::kNone;
+  return ChooseColourDepth(std::max(0, tigetnum(const_cast<char*>("colors"))),
+                           std::max(0, tigetnum(const_cast<char*>("pairs"))));
 }
 
 attr_t VideoAttributes(const CellStyle& style) {
@@ -68,7 +83,7 @@ const cchar_t* LineDrawing(std::uint8_t byte) {
 TerminalCell MakeCell(std::uint8_t byte, std::uint8_t attr) {
   const PresenterState& s = State();
   const CellStyle style = StyleOf(attr, s.depth);
-  TerminalCell cell{L' ', VideoAttributes(style), style.pair};
+  TerminalCell cell{L' ', VideoAttributes(style), style.foreground, style.background};
   const char32_t unicode = kCodePage[byte];
   if (s.utf8 && ::wcwidth(static_cast<wchar_t>(unicode)) == 1) {
     cell.character = static_cast<wchar_t>(unicode);
@@ -132,7 +147,7 @@ std::vector<TerminalCell> TextCells(std::string_view text, const TerminalCell& b
 void ShowTooSmall() {
   PresenterState& s = State();
   const CellStyle style = StyleOf(0x07, s.depth);
-  const TerminalCell blank{L' ', VideoAttributes(style), style.pair};
+  const TerminalCell blank{L' ', VideoAttributes(style), style.foreground, style.background};
   std::vector<TerminalCell> cells(static_cast<std::size_t>(LINES * COLS), blank);
   const TooSmallScreen screen = s.utf8 ? TooSmallScreen::kTerminal : TooSmallScreen::kPlainTerminal;
   for (const PlacedRow& placed : PlaceTooSmallMessage(COLS, LINES, screen)) {
@@ -164,8 +179,7 @@ void ShowTooSmall() {
 void StartPresenter(bool utf8, std::FILE* out) {
   PresenterState& s = State();
   s.utf8 = utf8;
-  s.depth = has_colors() && start_color() == OK ? ChooseColourDepth(COLORS, COLOR_PAIRS) : ColourDepth::kNone;
-  InitColourPairs(s.depth);
+  s.depth = TerminalColourDepth();
   StartTerminalWriter(out, s.depth != ColourDepth::kNone);
   InvalidatePresented();
 }

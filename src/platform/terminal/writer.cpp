@@ -119,13 +119,8 @@ void SetColours(short foreground, short background) {
 // one by one, and turning any off sets them all afresh (and the colours after them).
 void SetAttributes(const TerminalCell& cell) {
   WriterState& s = State();
-  short foreground = -1;
-  short background = -1;
   attr_t video = cell.video & (A_BOLD | A_REVERSE | A_BLINK | A_ALTCHARSET);
-  if (s.colours) {
-    pair_content(cell.pair, &foreground, &background);
-    video &= ~NotWithColour();
-  }
+  if (s.colours) video &= ~NotWithColour();
   if (video != s.video) {
     if ((s.video & ~video) != 0) {
       SetVideoFromNormal(video);
@@ -134,7 +129,7 @@ void SetAttributes(const TerminalCell& cell) {
     }
     s.video = video;
   }
-  if (s.colours) SetColours(foreground, background);
+  if (s.colours) SetColours(cell.foreground, cell.background);
 }
 
 // Back to normal attributes and the terminal's own colours.

@@ -26,11 +26,12 @@ namespace veldor {
 struct TerminalCell {
   wchar_t character;  // in the locale's character set, or a line-drawing set character
   attr_t video;       // A_BOLD, A_REVERSE, A_BLINK, A_ALTCHARSET
-  short pair;         // colour pair number (its colours as init_pair defined them)
+  short foreground;   // the terminal's colour numbers (setaf's); unused without colours
+  short background;
 };
 
 // Draws on the terminal that `out` (the curses screen's stream) writes to; with `colours`,
-// each cell's pair gives its colours, else the terminal's own colours stay.
+// each cell sets its colours, else the terminal's own colours stay.
 void StartTerminalWriter(std::FILE* out, bool colours);
 
 // Forgets where the terminal's cursor is.
