@@ -9,6 +9,16 @@
 
 #include "pty_terminal.h"
 
+// The sanitizers' run-time makes writes of its own at the start (it probes memory through
+// a pipe), which the account counts with the program's.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELDOR_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELDOR_SANITIZED 1
+#endif
+#endif
+
 namespace veldor::e2e {
 namespace {
 
@@ -40,7 +50,9 @@ TEST_P(FrameWritesE2E, EveryFrameIsOneWrite) {
   PtyTerminal terminal(VELDOR_BINARY_DIR, kProgram, 80, 25, {}, GetParam());
   ASSERT_TRUE(terminal.WaitForText("MATEMATIKA"));
   if (!terminal.WriteCalls()) GTEST_SKIP() << "the system keeps no account of a process's writes";
+#ifndef VELDOR_SANITIZED
   EXPECT_EQ(*terminal.WriteCalls(), 1) << "the first screen, the font driver started before it";
+#endif
   for (const Cause& cause : kCauses) {
     SCOPED_TRACE(cause.name);
     const long before = *terminal.WriteCalls();
