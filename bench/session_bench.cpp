@@ -1,8 +1,10 @@
 // The program as a user meets it, measured end-to-end through a pseudo-terminal read by
-// libvterm: the time from start to the main menu on the screen, the bytes sent for the
-// splash, a menu move and a dialog opened and closed, and the peak memory of a session.
-// Beside each, where it makes sense, the same for `dialog --menu` and `whiptail --menu`
-// (each skipped when it is not installed).
+// libvterm: the time from start to the main menu on the screen, the bytes and the write
+// calls sent for the splash, a menu move and a dialog opened and closed, the times the
+// program gave up the processor for a menu move (its wait for the next key, and any pause
+// besides), the processor time to the first screen, and the peak memory at the splash and
+// after a session. Beside each, where it makes sense, the same for `dialog --menu` and
+// `whiptail --menu` (each skipped when it is not installed).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -34,7 +36,38 @@ long PeakMemoryKb(pid_t pid) {
   return 0;
 }
 
+// The processor time a running program has had so far, in ms (the first field of
+// /proc/<pid>/schedstat, in ns).
+double CpuMilliseconds(pid_t pid) {
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  double nanoseconds = 0;
+  schedstat >> nanoseconds;
+  return nanoseconds / 1e6;
+}
+
 bool Installed(const char* tool) { return ::access(tool, X_OK) == 0; }
+
+// The counters of a program's first screen: its bytes, its writes (the program's own
+// account), its processor time and its peak memory.
+void CountFirstScreen(benchmark::State& state, const PtyTerminal& terminal) {
+  state.counters["start_bytes"] = static_cast<double>(terminal.BytesReceived());
+  state.counters["start_writes"] = static_cast<double>(terminal.WriteCalls().value_or(-1));
+  state.counters["start_cpu_ms"] = CpuMilliseconds(terminal.ProgramId());
+  state.counters["start_peak_memory_kB"] = static_cast<double>(PeakMemoryKb(terminal.ProgramId()));
+}
+
+// One Down in a menu: its bytes, writes and the times the program gave the processor up
+// (1 is the wait for the next key; more are pauses).
+void CountMenuMove(benchmark::State& state, PtyTerminal& terminal) {
+  const std::size_t bytes = terminal.BytesReceived();
+  const long writes = terminal.WriteCalls().value_or(0);
+  const long switches = terminal.VoluntarySwitches().value_or(0);
+  terminal.Press(VTERM_KEY_DOWN);
+  PumpPast(terminal, bytes);
+  state.counters["menu_move_bytes"] = static_cast<double>(terminal.BytesReceived() - bytes);
+  state.counters["menu_move_writes"] = static_cast<double>(terminal.WriteCalls().value_or(0) - writes);
+  state.counters["menu_move_switches"] = static_cast<double>(terminal.VoluntarySwitches().value_or(0) - switches);
+}
 
 void EndVeldor(PtyTerminal& terminal) {
   terminal.Send("\x1b");
@@ -81,9 +114,9 @@ void BM_VeldorSessionBytes(benchmark::State& state) {
     PumpUntil(terminal, "MATEMATIKA");
     terminal.Settle();
     const std::size_t splash = terminal.BytesReceived();
+    CountFirstScreen(state, terminal);
 
-    terminal.Press(VTERM_KEY_DOWN);
-    PumpPast(terminal, splash);
+    CountMenuMove(state, terminal);
     const std::size_t move = terminal.BytesReceived() - splash;
     terminal.Press(VTERM_KEY_UP);
     PumpPast(terminal, splash + move);
@@ -127,8 +160,6 @@ void BM_VeldorSessionBytes(benchmark::State& state) {
     const long peak = PeakMemoryKb(terminal.ProgramId());
     EndVeldor(terminal);
 
-    state.counters["splash_bytes"] = static_cast<double>(splash);
-    state.counters["menu_move_bytes"] = static_cast<double>(move);
     state.counters["submenu_open_bytes"] = static_cast<double>(submenu_open);
     state.counters["submenu_close_bytes"] = static_cast<double>(submenu_close);
     state.counters["dialog_open_bytes"] = static_cast<double>(open);
@@ -148,14 +179,10 @@ void MenuToolSessionBytes(benchmark::State& state, const char* tool) {
     PtyTerminal terminal(VELDOR_BINARY_DIR, tool, 80, 25, kDialogMenu);
     PumpUntil(terminal, "KONEC");
     terminal.Settle();
-    const std::size_t start = terminal.BytesReceived();
-    terminal.Press(VTERM_KEY_DOWN);
-    PumpPast(terminal, start);
-    const std::size_t move = terminal.BytesReceived() - start;
+    CountFirstScreen(state, terminal);
+    CountMenuMove(state, terminal);
     const long peak = PeakMemoryKb(terminal.ProgramId());
     EndMenuTool(terminal);
-    state.counters["start_bytes"] = static_cast<double>(start);
-    state.counters["menu_move_bytes"] = static_cast<double>(move);
     state.counters["peak_memory_kB"] = static_cast<double>(peak);
   }
 }

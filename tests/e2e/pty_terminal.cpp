@@ -543,6 +543,25 @@ void PtyTerminal::Signal(int signal) {
   if (job_ > 0 && !exit_code_) ::kill(job_, signal);
 }
 
+namespace {
+
+// A number field of a /proc file of the process ("syscw: 12"), nothing where it is missing.
+std::optional<long> ProcField(pid_t pid, const std::string& file, std::string_view field) {
+  std::istringstream text(ProcText("/proc/" + std::to_string(pid) + "/" + file));
+  for (std::string line; std::getline(text, line);) {
+    if (line.starts_with(field)) return std::stol(line.substr(field.size()));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<long> PtyTerminal::WriteCalls() const { return ProcField(job_, "io", "syscw:"); }
+
+std::optional<long> PtyTerminal::VoluntarySwitches() const {
+  return ProcField(job_, "status", "voluntary_ctxt_switches:");
+}
+
 bool PtyTerminal::Stopped() const {
   return StatAfterName("/proc/" + std::to_string(job_)).starts_with('T');
 }

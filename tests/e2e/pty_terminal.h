@@ -123,6 +123,14 @@ class PtyTerminal {
   bool Stopped() const;
   // The program's process id (for reading its memory use from /proc).
   pid_t ProgramId() const { return job_; }
+  // The write system calls the program has made so far, from its input and output account
+  // under /proc: what it sends the terminal, as the terminal's reads cannot tell (a write
+  // may come in several reads, and several writes in one). Nothing where the system keeps
+  // no such account.
+  std::optional<long> WriteCalls() const;
+  // The times the program has given up the processor of its own accord so far: each wait
+  // for a key, and each pause (a sleep) besides. Nothing once it has ended.
+  std::optional<long> VoluntarySwitches() const;
 
  private:
   // Hands the bytes read to libvterm, holding back a character cut at their end.

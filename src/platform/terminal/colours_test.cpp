@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 namespace veldor {
 namespace {
@@ -24,18 +25,23 @@ TEST(TerminalColours, PcOrderBecomesCursesOrder) {
   for (int pc = 0; pc < 8; ++pc) EXPECT_EQ(CursesColour(pc), expected[pc]) << pc;
 }
 
-TEST(TerminalColours, EveryAttributeHasItsOwnPairWithSixteenColours) {
-  std::set<short> pairs;
+TEST(TerminalColours, EveryAttributeHasItsOwnColoursWithSixteenColours) {
+  std::set<std::pair<short, short>> colours;
   for (int attr = 0; attr < 128; ++attr) {
     const CellStyle style = StyleOf(static_cast<std::uint8_t>(attr), ColourDepth::kSixteen);
     EXPECT_FALSE(style.bold);
-    EXPECT_GT(style.pair, 0) << "pair 0 is the terminal's own";
-    EXPECT_LE(style.pair, 128);
-    pairs.insert(style.pair);
+    EXPECT_GE(style.foreground, 0);
+    EXPECT_LT(style.foreground, 16);
+    EXPECT_GE(style.background, 0);
+    EXPECT_LT(style.background, 8);
+    colours.insert({style.foreground, style.background});
   }
-  EXPECT_EQ(pairs.size(), 128u);
+  EXPECT_EQ(colours.size(), 128u);
+  // Bright white on blue, the PC's 0x1F: curses' white made bright, curses' blue.
+  EXPECT_EQ(StyleOf(0x1F, ColourDepth::kSixteen).foreground, COLOR_WHITE + 8);
+  EXPECT_EQ(StyleOf(0x1F, ColourDepth::kSixteen).background, COLOR_BLUE);
   EXPECT_TRUE(StyleOf(0x8F, ColourDepth::kSixteen).blink);
-  EXPECT_EQ(StyleOf(0x8F, ColourDepth::kSixteen).pair, StyleOf(0x0F, ColourDepth::kSixteen).pair);
+  EXPECT_EQ(StyleOf(0x8F, ColourDepth::kSixteen).foreground, StyleOf(0x0F, ColourDepth::kSixteen).foreground);
 }
 
 TEST(TerminalColours, EightColoursShowBrightTextInBold) {
@@ -43,10 +49,12 @@ TEST(TerminalColours, EightColoursShowBrightTextInBold) {
   const CellStyle grey_on_red = StyleOf(0x47, ColourDepth::kEight);
   EXPECT_TRUE(white_on_red.bold);
   EXPECT_FALSE(grey_on_red.bold);
-  EXPECT_EQ(white_on_red.pair, grey_on_red.pair);
+  EXPECT_EQ(white_on_red.foreground, grey_on_red.foreground);
+  EXPECT_EQ(white_on_red.background, COLOR_RED);
   for (int attr = 0; attr < 128; ++attr) {
     const CellStyle style = StyleOf(static_cast<std::uint8_t>(attr), ColourDepth::kEight);
-    EXPECT_LT(style.pair, 64) << attr;
+    EXPECT_LT(style.foreground, 8) << attr;
+    EXPECT_LT(style.background, 8) << attr;
   }
 }
 
@@ -67,7 +75,8 @@ TEST(TerminalColours, MonochromeReversesWhereTheBackgroundIsLighter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.attr));
     const CellStyle style = StyleOf(c.attr, ColourDepth::kNone);
-    EXPECT_EQ(style.pair, 0);
+    EXPECT_EQ(style.foreground, -1);
+    EXPECT_EQ(style.background, -1);
     EXPECT_EQ(style.reverse, c.reverse);
     EXPECT_EQ(style.bold, c.bold);
   }

@@ -1,12 +1,15 @@
-// The terminal host: presents the screen memory on the terminal through curses and reads
-// the keyboard, translating keys to what the PC keyboard delivers. Every way out (normal
-// end, Ctrl-C, SIGTERM, SIGHUP, a fatal error) gives the terminal back as it was, at the
-// size it had if the program grew it.
+// The terminal host: presents the screen memory on the terminal through the terminal writer
+// and reads the keyboard through curses, translating keys to what the PC keyboard delivers.
+// Curses keeps the terminal's size and reads, and writes nothing: the writer takes the
+// terminal and gives it back, and the host sets the terminal's modes itself. Every way out
+// (normal end, Ctrl-C, SIGTERM, SIGHUP, a fatal error) gives the terminal back as it was,
+// at the size it had if the program grew it.
 #include "platform/host.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,7 +56,7 @@ class TerminalBackend final : public Backend {
   }
 
   void Present() override;
-  void RingBell() override { beep(); }
+  void RingBell() override { RingTerminalBell(); }
   void Sleep(int milliseconds) override;
 
   // Acts on a signal noted by the handlers; safe here, outside any handler.
@@ -76,8 +79,9 @@ class TerminalBackend final : public Backend {
 
 struct TerminalState {
   HostSession session;
-  SCREEN* screen = nullptr;
   TerminalBackend backend;
+  termios shell_modes{};    // the terminal's modes as the shell left them
+  termios program_modes{};  // raw, without echo, as the keys are read
 };
 
 TerminalState& State() {
@@ -89,24 +93,33 @@ bool Active() { return State().session.Active(); }
 
 // Everything the terminal shows is drawn again: after a resize, a stop, an outside program.
 void RepaintAll() {
-  clearok(curscr, TRUE);
   InvalidatePresented();
   PresentScreen();
 }
 
-// Curses leaves the terminal from where it believes the cursor to be, which only the writer
-// knows: the cursor is handed to it first.
-void LeaveCurses() {
-  HandCursorToCurses();
-  endwin();
+void SetModes(const termios& modes) {
+  while (::tcsetattr(STDOUT_FILENO, TCSADRAIN, &modes) != 0 && errno == EINTR) {
+  }
+}
+
+// The terminal given back to the shell (or an outside program): its screen and its modes.
+// Not through curses, whose leaving would first send what it prepared on starting.
+void GiveTerminalBack() {
+  LeaveTerminal();
+  SetModes(State().shell_modes);
+}
+
+// Back from the shell: the program's modes; the writer takes the screen with the next frame.
+void TakeTerminalBack() {
+  SetModes(State().program_modes);
+  InvalidatePresented();
 }
 
 void StopForShell() {
-  def_prog_mode();
-  LeaveCurses();
+  GiveTerminalBack();
   StopProcess();
-  reset_prog_mode();
-  RepaintAll();
+  TakeTerminalBack();
+  PresentScreen();
 }
 
 void TerminalBackend::Present() {
@@ -181,11 +194,12 @@ bool HasCursorAddressing() { return HasCapability("cup"); }
 // Whether the program draws on a screen of its own, which leaving gives the shell's back.
 bool HasAlternateScreen() { return HasCapability("smcup"); }
 
-// The last steps of every way out: curses ended (unless a suspension ended it already), its
-// screen freed, the signals given back their default handling.
-void CloseScreen(SCREEN* screen, bool ended) {
-  if (!ended) LeaveCurses();
-  delscreen(screen);
+// The last steps of every way out: the terminal given back (unless a suspension gave it
+// back already), the signals given back their default handling. Curses' screen is not freed:
+// freeing it would send what curses prepared on starting, which the writer sent itself (the
+// program ends next).
+void CloseScreen(bool given_back) {
+  if (!given_back) GiveTerminalBack();
   RestoreSignalHandlers();
 }
 
@@ -207,6 +221,7 @@ std::optional<std::string> StartHost() {
 
   // Before curses starts, so that it leaves these signals to us.
   InstallSignalHandlers();
+  ::tcgetattr(STDOUT_FILENO, &state.shell_modes);
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (!screen) {
     RestoreSignalHandlers();
@@ -214,9 +229,9 @@ std::optional<std::string> StartHost() {
   }
   set_term(screen);
   if (!HasCursorAddressing()) {
-    // Nothing drawn yet: curses leaves the terminal as it found it.
-    endwin();
-    CloseScreen(screen, true);
+    // Nothing sent yet, and nothing is: what curses prepared on starting stays in its buffer.
+    SetModes(state.shell_modes);
+    RestoreSignalHandlers();
     return "terminál typu " + term_name + " neumí umístit kurzor";
   }
   GrowSmallTerminal();
@@ -227,9 +242,9 @@ std::optional<std::string> StartHost() {
   // Keypad mode stays off: curses hands over the bytes the terminal sends, and the key
   // decoder makes the keys of them, whatever mode the terminal's keypad is in.
   meta(stdscr, TRUE);
+  ::tcgetattr(STDOUT_FILENO, &state.program_modes);
   StartPresenter(utf8);
 
-  state.screen = screen;
   state.backend.StartKeys(utf8);
   state.session.Begin(state.backend);
   SetExitCleanup(StopHost);
@@ -245,9 +260,8 @@ void StopHost() {
     // What the program drew last (at a normal end, the cleared screen) reaches the
     // terminal: without an alternate screen it is what the shell continues on.
     PresentScreen();
-    curs_set(1);
   }
-  CloseScreen(state.screen, state.session.Suspended());
+  CloseScreen(state.session.Suspended());
   GiveBackTerminalSize();
   // The "^C" of a Ctrl-Break went to the program's own screen, which is gone now: the
   // user sees it on the shell's screen, where a Ctrl-C shows.
@@ -255,20 +269,21 @@ void StopHost() {
     std::fputs("^C\r\n", stdout);
     std::fflush(stdout);
   }
-  state.screen = nullptr;
   state.session.End();
 }
 
+// Before anything is drawn (the font driver at the start) the terminal is still the shell's:
+// only its modes change.
 void SuspendHost() {
   if (!State().session.Suspend()) return;
-  def_prog_mode();
-  LeaveCurses();
+  GiveTerminalBack();
 }
 
+// The picture comes back with the next Present, when the program next waits: drawn now, it
+// would be sent twice before the first key.
 void ResumeHost() {
   if (!State().session.Resume()) return;
-  reset_prog_mode();
-  RepaintAll();
+  TakeTerminalBack();
 }
 
 }  // namespace veldor

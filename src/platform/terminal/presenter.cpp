@@ -3,6 +3,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
@@ -29,14 +30,25 @@ struct PresenterState {
   ColourDepth depth = ColourDepth::kNone;
   // While the terminal's picture is unknown, the next Present clears the terminal first.
   ShownCells shown;
-  bool showing_message = false;
-  int cursor_visibility = -1;  // what curs_set was last told; -1 unknown
-  bool cursor_hides = true;    // whether the terminal can hide its cursor
 };
 
 PresenterState& State() {
   static PresenterState state;
   return state;
+}
+
+bool HasString(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  return value != nullptr && value != reinterpret_cast<const char*>(-1);
+}
+
+// The colours terminfo gives the terminal, which the writer sets with their own strings:
+// curses' colour pairs are not needed (nor their tables and code in memory).
+ColourDepth TerminalColourDepth() {
+  const bool settable = (HasString("setaf") || HasString("setf")) && (HasString("setab") || HasString("setb"));
+  if (!settable) return ColourDepth::kNone;
+  return ChooseColourDepth(std::max(0, tigetnum(const_cast<char*>("colors"))),
+                           std::max(0, tigetnum(const_cast<char*>("pairs"))));
 }
 
 attr_t VideoAttributes(const CellStyle& style) {
@@ -71,7 +83,7 @@ const cchar_t* LineDrawing(std::uint8_t byte) {
 TerminalCell MakeCell(std::uint8_t byte, std::uint8_t attr) {
   const PresenterState& s = State();
   const CellStyle style = StyleOf(attr, s.depth);
-  TerminalCell cell{L' ', VideoAttributes(style), style.pair};
+  TerminalCell cell{L' ', VideoAttributes(style), style.foreground, style.background};
   const char32_t unicode = kCodePage[byte];
   if (s.utf8 && ::wcwidth(static_cast<wchar_t>(unicode)) == 1) {
     cell.character = static_cast<wchar_t>(unicode);
@@ -97,47 +109,68 @@ std::uint16_t ValueAt(const ScreenImage& memory, int index) {
   return static_cast<std::uint16_t>(memory[2 * index] << 8 | memory[2 * index + 1]);
 }
 
-void SetCursorVisibility(int visibility) {
-  PresenterState& s = State();
-  if (s.cursor_visibility == visibility) return;
-  s.cursor_visibility = visibility;
-  curs_set(visibility);
-}
-
-// Clears the whole terminal through curses, which also brings the terminal back into the
-// program's modes after a stop or an outside program. Curses' own picture stays blank and
-// stdscr untouched, so no later curses refresh draws over the presenter's cells.
+// Clears the whole terminal, first taking it for the program's picture when it is not yet
+// (at the start, after a stop or an outside program): the first bytes of the frame.
 //
-// After a stop or an outside program the terminal shows the shell's screen until curses'
-// refresh enters the program's own screen again: nothing may reach the terminal before it.
-// Curses has forgotten where the cursor is by then, so its clear starts from home anyway.
+// Curses' own picture is refreshed into its next one, which sends nothing: a window that
+// curses counts as changed (after a resize) would otherwise be drawn by curses itself in the
+// next key's wait, over the presenter's cells.
 void ClearTerminal() {
-  if (!isendwin()) ClearWholeTerminal();
-  wbkgdset(stdscr, ' ');
-  werase(stdscr);
-  clearok(curscr, TRUE);
-  wrefresh(stdscr);
-  ForgetTerminalAttributes();
+  if (!TerminalEntered()) EnterTerminal();
+  ClearWholeTerminal();
+  wnoutrefresh(stdscr);
 }
 
-// The message for a terminal that is too small, centred, broken at blanks into rows
-// where it is wider than the terminal. Curses draws it; its record of the terminal lacks
-// what the presenter drew, and where the presenter left the cursor, so the first message
-// starts from a cleared terminal with the cursor home, where curses believes it to be.
+// The characters of a UTF-8 text (the locale's) as cells of one attribute.
+std::vector<TerminalCell> TextCells(std::string_view text, const TerminalCell& blank) {
+  std::vector<TerminalCell> cells;
+  std::mbstate_t shift{};
+  while (!text.empty()) {
+    wchar_t character = L'?';
+    std::size_t length = std::mbrtowc(&character, text.data(), text.size(), &shift);
+    if (length == 0 || length > text.size()) {
+      length = 1;
+      character = L'?';
+      shift = {};
+    }
+    text.remove_prefix(length);
+    TerminalCell cell = blank;
+    cell.character = character;
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+// The message for a terminal that is too small, centred, broken at blanks into rows where
+// it is wider than the terminal, on the whole terminal in light grey on black: every cell
+// is drawn, since a terminal's clear may not fill with the colour in use.
 void ShowTooSmall() {
   PresenterState& s = State();
-  if (!s.showing_message) ClearTerminal();
   const CellStyle style = StyleOf(0x07, s.depth);
-  wbkgdset(stdscr, ' ' | COLOR_PAIR(style.pair));
-  werase(stdscr);
-  wattr_set(stdscr, VideoAttributes(style), style.pair, nullptr);
+  const TerminalCell blank{L' ', VideoAttributes(style), style.foreground, style.background};
+  std::vector<TerminalCell> cells(static_cast<std::size_t>(LINES * COLS), blank);
   const TooSmallScreen screen = s.utf8 ? TooSmallScreen::kTerminal : TooSmallScreen::kPlainTerminal;
   for (const PlacedRow& placed : PlaceTooSmallMessage(COLS, LINES, screen)) {
-    mvwaddnstr(stdscr, placed.row, placed.column, placed.text.data(), static_cast<int>(placed.text.size()));
+    int column = placed.column;
+    for (const TerminalCell& cell : TextCells(placed.text, blank)) {
+      if (placed.row < LINES && column < COLS) cells[static_cast<std::size_t>(placed.row * COLS + column)] = cell;
+      ++column;
+    }
   }
-  SetCursorVisibility(0);
-  wrefresh(stdscr);
-  s.showing_message = true;
+  ClearTerminal();
+  for (int row = 0; row < LINES; ++row) {
+    MoveTerminalCursor(row, 0);
+    for (int column = 0; column < COLS; ++column) {
+      const std::size_t i = static_cast<std::size_t>(row * COLS + column);
+      if (row == LINES - 1 && column == COLS - 1) {
+        DrawBottomRightCell(cells[i], cells[i - 1]);
+      } else {
+        DrawTerminalCell(cells[i]);
+      }
+    }
+  }
+  ShowTerminalCursor(false);
+  SendToTerminal();
   InvalidatePresented();
 }
 
@@ -146,15 +179,8 @@ void ShowTooSmall() {
 void StartPresenter(bool utf8, std::FILE* out) {
   PresenterState& s = State();
   s.utf8 = utf8;
-  StartTerminalWriter(out);
-  s.depth = has_colors() && start_color() == OK ? ChooseColourDepth(COLORS, COLOR_PAIRS) : ColourDepth::kNone;
-  InitColourPairs(s.depth);
-  // The cursor is placed by the presenter, never by a curses refresh.
-  leaveok(stdscr, TRUE);
-  s.showing_message = false;
-  s.cursor_visibility = -1;
-  const char* invisible = tigetstr(const_cast<char*>("civis"));
-  s.cursor_hides = invisible != nullptr && invisible != reinterpret_cast<const char*>(-1);
+  s.depth = TerminalColourDepth();
+  StartTerminalWriter(out, s.depth != ColourDepth::kNone);
   InvalidatePresented();
 }
 
@@ -168,10 +194,7 @@ void PresentScreen() {
     ShowTooSmall();
     return;
   }
-  if (!s.shown.Known()) {
-    ClearTerminal();
-    s.showing_message = false;
-  }
+  if (!s.shown.Known()) ClearTerminal();
   const ScreenImage& memory = ScreenMemory();
   // The terminal's own bottom-right cell, where writing may scroll; -1 when the terminal
   // is larger than the screen.
@@ -207,11 +230,11 @@ void PresentScreen() {
   s.shown.Showing(memory);
   if (CursorVisible()) {
     MoveTerminalCursor(CursorScreenRow() - 1, CursorScreenColumn() - 1);
-    SetCursorVisibility(1);
+    ShowTerminalCursor(true);
   } else {
-    SetCursorVisibility(0);
+    ShowTerminalCursor(false);
     // A cursor the terminal cannot hide rests on the last cell drawn, not one past it.
-    if (!s.cursor_hides && last_drawn >= 0) MoveTerminalCursor(last_drawn / kScreenWidth, last_drawn % kScreenWidth);
+    if (!TerminalHidesCursor() && last_drawn >= 0) MoveTerminalCursor(last_drawn / kScreenWidth, last_drawn % kScreenWidth);
   }
   SendToTerminal();
 }

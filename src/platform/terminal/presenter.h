@@ -1,7 +1,8 @@
 // The presenter: shows the screen memory on the terminal of the curses screen. It keeps the
 // picture it sent last and sends only the cells that changed since, then places and shapes
-// the cursor. Curses reads the keys, keeps the terminal's modes and clears it; the cells go
-// out through the terminal writer, which leaves no attribute reset behind each key.
+// the cursor, all of it one frame of the terminal writer, which takes the terminal when it
+// is not yet the program's and leaves no attribute reset behind each key. Curses only reads
+// the keys and keeps the terminal's size.
 #pragma once
 
 #include <cstdio>

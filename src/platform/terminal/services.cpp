@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,9 +39,15 @@ StartResult StartProgram(const std::string& path, const std::string& tail) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? StartResult::kFileNotFound : StartResult::kOtherFailure;
 
+  // The tail's words, split at blanks (a string stream would bring the whole of the C++
+  // run-time's locale and stream machinery into the program, several hundred kB resident).
+  constexpr const char* kBlanks = " \t\n\v\f\r";
   std::vector<std::string> words{path};
-  std::istringstream split(tail);
-  for (std::string word; split >> word;) words.push_back(word);
+  for (std::size_t start = tail.find_first_not_of(kBlanks); start != std::string::npos;) {
+    const std::size_t end = tail.find_first_of(kBlanks, start);
+    words.push_back(tail.substr(start, end - start));
+    start = tail.find_first_not_of(kBlanks, end);
+  }
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);

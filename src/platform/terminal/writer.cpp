@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -13,13 +14,20 @@
 namespace veldor {
 namespace {
 
+// A colour not known to be in use: before the terminal was entered.
+constexpr short kUnknownColour = -2;
+
 struct WriterState {
   std::FILE* out = stdout;  // where the curses screen writes
+  bool colours = false;     // whether cells carry colours
   std::string bytes;        // drawn, not yet sent
   int row = -1;             // where the terminal's cursor is; -1 when unknown
   int column = -1;
   attr_t video = A_NORMAL;  // the video attributes last set
-  short pair = 0;           // the colour pair last set
+  short foreground = kUnknownColour;  // the colours last set (curses' numbers)
+  short background = kUnknownColour;
+  int cursor_shown = -1;  // 1 shown, 0 hidden, -1 unknown
+  bool entered = false;   // whether the terminal is in the program's screen and modes
 };
 
 WriterState& State() {
@@ -27,17 +35,112 @@ WriterState& State() {
   return state;
 }
 
-// The output function handed to tputs and vid_puts: collects into the bytes to send.
-int Collect(int byte) {
-  State().bytes.push_back(static_cast<char>(byte));
-  return byte;
-}
-
 bool Has(const char* capability) {
   return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
 }
 
-void Emit(const char* capability) { tputs(capability, 1, Collect); }
+// Collects a capability's bytes. A delay it asks for ("$<5>") is left out: every terminal
+// the program meets today keeps up without one, and waiting would stall the whole frame.
+void Emit(const char* capability) {
+  if (!Has(capability)) return;
+  std::string& bytes = State().bytes;
+  for (const char* c = capability; *c != '\0'; ++c) {
+    if (c[0] == '$' && c[1] == '<') {
+      if (const char* end = std::strchr(c, '>')) {
+        c = end;
+        continue;
+      }
+    }
+    bytes.push_back(*c);
+  }
+}
+
+// The attributes a colour cannot be combined with on this terminal (no_color_video), as
+// curses' video bits: they are left out of a coloured cell.
+attr_t NotWithColour() {
+  if (no_color_video <= 0) return A_NORMAL;
+  attr_t bits = A_NORMAL;
+  if (no_color_video & 4) bits |= A_REVERSE;
+  if (no_color_video & 8) bits |= A_BLINK;
+  if (no_color_video & 32) bits |= A_BOLD;
+  if (no_color_video & 256) bits |= A_ALTCHARSET;
+  return bits;
+}
+
+// Turns the attributes given on, beside those already on.
+void TurnOn(attr_t video) {
+  if (video & A_BOLD) Emit(enter_bold_mode);
+  if (video & A_BLINK) Emit(enter_blink_mode);
+  if (video & A_REVERSE) Emit(enter_reverse_mode);
+  if (video & A_ALTCHARSET) Emit(enter_alt_charset_mode);
+}
+
+// Sets exactly the attributes given, from normal: in one sgr where the terminal has it,
+// else by sgr0 (with the line-drawing set ended first, which sgr0 may leave on) and the
+// attributes one by one. Either resets the colours to the terminal's own.
+void SetVideoFromNormal(attr_t video) {
+  WriterState& s = State();
+  if (Has(set_attributes)) {
+    Emit(tiparm(set_attributes, 0, 0, (video & A_REVERSE) != 0, (video & A_BLINK) != 0, 0, (video & A_BOLD) != 0, 0,
+                0, (video & A_ALTCHARSET) != 0));
+  } else {
+    if (s.video & A_ALTCHARSET) Emit(exit_alt_charset_mode);
+    Emit(exit_attribute_mode);
+    TurnOn(video);
+  }
+  s.foreground = -1;
+  s.background = -1;
+}
+
+// The terminal's number for a curses colour (0–15): setaf and setab count as curses does,
+// setf and setb in the older order with blue and red swapped.
+int OldStyleColour(short colour) {
+  constexpr int kSwapped[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return kSwapped[colour & 7] | (colour & 8);
+}
+
+void SetColour(short colour, const char* ansi, const char* old_style) {
+  if (Has(ansi)) {
+    Emit(tiparm(ansi, colour));
+  } else if (Has(old_style)) {
+    Emit(tiparm(old_style, OldStyleColour(colour)));
+  }
+}
+
+void SetColours(short foreground, short background) {
+  WriterState& s = State();
+  if (foreground != s.foreground) SetColour(foreground, set_a_foreground, set_foreground);
+  if (background != s.background) SetColour(background, set_a_background, set_background);
+  s.foreground = foreground;
+  s.background = background;
+}
+
+// Sets the cell's attributes and colours, sending only what changes: attributes are added
+// one by one, and turning any off sets them all afresh (and the colours after them).
+void SetAttributes(const TerminalCell& cell) {
+  WriterState& s = State();
+  attr_t video = cell.video & (A_BOLD | A_REVERSE | A_BLINK | A_ALTCHARSET);
+  if (s.colours) video &= ~NotWithColour();
+  if (video != s.video) {
+    if ((s.video & ~video) != 0) {
+      SetVideoFromNormal(video);
+    } else {
+      TurnOn(video & ~s.video);
+    }
+    s.video = video;
+  }
+  if (s.colours) SetColours(cell.foreground, cell.background);
+}
+
+// Back to normal attributes and the terminal's own colours.
+void SetNormalAttributes() {
+  WriterState& s = State();
+  if (s.video != A_NORMAL) SetVideoFromNormal(A_NORMAL);
+  if (s.colours && (s.foreground != -1 || s.background != -1)) Emit(orig_pair);
+  s.video = A_NORMAL;
+  s.foreground = -1;
+  s.background = -1;
+}
 
 bool CanInsert() {
   return Has(parm_ich) || Has(insert_character) || (Has(enter_insert_mode) && Has(exit_insert_mode));
@@ -60,16 +163,16 @@ void InsertCell(const TerminalCell& cell) {
 
 }  // namespace
 
-void StartTerminalWriter(std::FILE* out) {
-  State().out = out;
-  ForgetTerminalAttributes();
-}
-
-void ForgetTerminalAttributes() {
-  // Curses' refreshes end in normal attributes and the terminal's own colours; the pair is
-  // unknown, so the next cell sets its colours whatever they are.
-  State().video = A_NORMAL;
-  State().pair = -1;
+void StartTerminalWriter(std::FILE* out, bool colours) {
+  WriterState& s = State();
+  s.out = out;
+  s.colours = colours;
+  s.bytes.clear();
+  s.video = A_NORMAL;
+  s.foreground = kUnknownColour;
+  s.background = kUnknownColour;
+  s.cursor_shown = -1;
+  s.entered = false;
   ForgetTerminalCursor();
 }
 
@@ -88,11 +191,17 @@ void MoveTerminalCursor(int row, int column) {
   s.column = column;
 }
 
-// Sends what is collected, at once, after what curses still holds from before it.
+bool TerminalHidesCursor() { return Has(cursor_invisible); }
+
+void ShowTerminalCursor(bool visible) {
+  WriterState& s = State();
+  if (s.cursor_shown == (visible ? 1 : 0)) return;
+  Emit(visible ? cursor_normal : cursor_invisible);
+  s.cursor_shown = visible ? 1 : 0;
+}
+
 void SendToTerminal() {
   WriterState& s = State();
-  delay_output(0);
-  std::fflush(s.out);
   if (s.bytes.empty()) return;
   const int descriptor = ::fileno(s.out);
   std::size_t sent = 0;
@@ -105,24 +214,6 @@ void SendToTerminal() {
     }
   }
   s.bytes.clear();
-}
-
-// Curses records the terminal's attributes with the pair's bits in them; without those bits
-// every cell would look like a change that turns colour off, and cost a reset.
-//
-// A change of attributes may make vid_puts send orig_pair through curses' own output buffer
-// instead of the function it is given: when it resets the attributes with sgr or sgr0 (to
-// turn one on as well as off) and in other cases of its own. That reset must reach the
-// terminal where it was sent, before the colours that follow it, or they are lost until the
-// next whole redraw: what is collected goes out first, then curses' buffer, on every change.
-void SetAttributes(const TerminalCell& cell) {
-  WriterState& s = State();
-  if (s.video == cell.video && s.pair == cell.pair) return;
-  SendToTerminal();
-  vid_puts(cell.video | static_cast<attr_t>(COLOR_PAIR(cell.pair)), cell.pair, nullptr, Collect);
-  delay_output(0);
-  s.video = cell.video;
-  s.pair = cell.pair;
 }
 
 void DrawTerminalCell(const TerminalCell& cell) {
@@ -169,31 +260,54 @@ void DrawBottomRightCell(const TerminalCell& cell, const TerminalCell& left) {
   ForgetTerminalCursor();
 }
 
-void HandCursorToCurses() {
+void EnterTerminal() {
   WriterState& s = State();
-  const int row = LINES - 1;
+  Emit(enter_ca_mode);
+  Emit(ena_acs);
+  Emit(meta_on);
+  if (Has(change_scroll_region)) Emit(tiparm(change_scroll_region, 0, LINES - 1));
+  // The attributes and the cursor as the shell left them are unknown: set afresh.
+  Emit(exit_attribute_mode);
+  if (s.colours) Emit(orig_pair);
+  s.video = A_NORMAL;
+  s.foreground = -1;
+  s.background = -1;
+  s.cursor_shown = -1;
+  ForgetTerminalCursor();
+  s.entered = true;
+}
+
+bool TerminalEntered() { return State().entered; }
+
+void LeaveTerminal() {
+  WriterState& s = State();
+  if (!s.entered) return;
+  SetNormalAttributes();
+  ShowTerminalCursor(true);
+  ForgetTerminalCursor();
+  MoveTerminalCursor(LINES - 1, 0);
+  Emit(clr_eol);
+  Emit(exit_ca_mode);
+  Emit(keypad_local);
   SendToTerminal();
-  // mvcur writes through standard output, which is the curses screen's stream; another
-  // stream is moved by the writer's own address.
-  if (s.out != stdout) {
-    ForgetTerminalCursor();
-    MoveTerminalCursor(row, 0);
-    SendToTerminal();
-  }
-  std::fflush(stdout);
-  mvcur(-1, -1, row, 0);
-  std::fflush(stdout);
-  s.row = row;
-  s.column = 0;
+  s.entered = false;
+  s.foreground = kUnknownColour;
+  s.background = kUnknownColour;
+  s.cursor_shown = -1;
+}
+
+void RingTerminalBell() {
+  Emit(bell);
+  SendToTerminal();
 }
 
 void ClearWholeTerminal() {
   WriterState& s = State();
   if (!Has(clear_screen)) return;
+  SetNormalAttributes();
   Emit(clear_screen);
   s.row = 0;
   s.column = 0;
-  SendToTerminal();
 }
 
 }  // namespace veldor

@@ -1,7 +1,14 @@
-// Sends cells straight to the terminal with its terminfo strings: cursor addressing, curses'
-// own attribute changes (vid_puts, which knows sgr, no_color_video, the colour pairs and the
-// line-drawing set, and keeps curses' record of the terminal's attributes true), and the
-// character's bytes in the locale's encoding.
+// Sends everything the terminal is to show straight to it with its terminfo strings: the
+// program's screen taken and given back, cursor addressing, the attribute changes (sgr or
+// sgr0 and the strings of bold, blink, reverse and the line-drawing set; the colours'
+// setaf/setab, or setf/setb), the cursor's visibility, the bell, and the character's bytes
+// in the locale's encoding.
+//
+// A frame is collected and goes to the terminal in one write, with no pause: over ssh every
+// write is a packet, and a picture sent in pieces shows in pieces. Curses reads the keys and
+// keeps the terminal's size, but writes nothing: what it prepares on starting (its way into
+// the program's screen) stays in its buffer, and the writer sends its own with the first
+// frame.
 //
 // A curses refresh ends by setting the terminal back to normal attributes, which costs about
 // two dozen bytes per key; this writer leaves the attributes of the last cell drawn, so a
@@ -19,29 +26,39 @@ namespace veldor {
 struct TerminalCell {
   wchar_t character;  // in the locale's character set, or a line-drawing set character
   attr_t video;       // A_BOLD, A_REVERSE, A_BLINK, A_ALTCHARSET
-  short pair;         // colour pair number
+  short foreground;   // the terminal's colour numbers (setaf's); unused without colours
+  short background;
 };
 
-// Draws on the terminal that `out` (the curses screen's stream) writes to.
-void StartTerminalWriter(std::FILE* out);
-
-// After curses refreshed the terminal, which leaves it in normal attributes with the cursor
-// somewhere: forgets where the cursor is.
-void ForgetTerminalAttributes();
+// Draws on the terminal that `out` (the curses screen's stream) writes to; with `colours`,
+// each cell sets its colours, else the terminal's own colours stay.
+void StartTerminalWriter(std::FILE* out, bool colours);
 
 // Forgets where the terminal's cursor is.
 void ForgetTerminalCursor();
 
-// Before curses takes the terminal over to leave it (endwin): curses moves from where it
-// believes the cursor to be, by relative steps too, and the writer has moved it since. Sends
-// what was drawn and moves the cursor to the start of the last row, where curses leaves it,
-// by curses' own absolute move, which makes curses' belief true.
-void HandCursorToCurses();
+// Takes the terminal for the program's picture (collected with the frame that follows): its
+// own screen where it has one, the line-drawing set, eight-bit keys, the whole screen as
+// the scrolling region, normal attributes.
+void EnterTerminal();
+bool TerminalEntered();
 
-// Clears the terminal (in the attributes in use), which homes the cursor, and sends that at
-// once. Curses' own clear that follows may be written row by row from where
-// curses believes the cursor to be, which is home only after this.
+// Gives the terminal back as the shell had it, at once: normal attributes and colours, the
+// cursor visible at the start of the last row, which is cleared (a terminal without a
+// screen of the program's own goes on there), then the shell's own screen.
+void LeaveTerminal();
+
+// Rings the terminal's bell, at once.
+void RingTerminalBell();
+
+// Clears the terminal in normal attributes and the terminal's own colours, which homes the
+// cursor.
 void ClearWholeTerminal();
+
+// Shows or hides the terminal's cursor; nothing when it is so already. Whether the terminal
+// can hide it at all:
+void ShowTerminalCursor(bool visible);
+bool TerminalHidesCursor();
 
 // Places the terminal's cursor (rows and columns from 0); nothing when it is there already.
 void MoveTerminalCursor(int row, int column);
@@ -62,7 +79,7 @@ void EraseTerminalCells(const TerminalCell& blank, int count);
 // keeps what that cell showed.
 void DrawBottomRightCell(const TerminalCell& cell, const TerminalCell& left);
 
-// Sends what was drawn to the terminal, at once.
+// Sends what was drawn to the terminal, in one write.
 void SendToTerminal();
 
 }  // namespace veldor
