@@ -49,6 +49,30 @@ test('a note that is not JSON, or not an object, changes nothing', () => {
   assert.deepEqual(parseScreenNote(JSON.stringify(division)), division);
 });
 
+test('the top window keeps the words of its cells, the answer being typed and the viewer\'s page', () => {
+  const tracker = createWindowTracker();
+  tracker.handle(division);
+  const picture = { words: 'A/B + C/D', left: 20, top: 10, right: 31, bottom: 12 };
+  const steps = [
+    [{ text: 'A/B + C/D', left: 20, top: 10, right: 31, bottom: 12 }, { texts: [picture] }],
+    [{ answer: { column: 45, row: 10 } }, { texts: [picture], answer: { column: 45, row: 10 } }],
+    [{ answer: null }, { texts: [picture], answer: null }],
+    // Words for cells that had words before take their place; words for others are kept.
+    [{ text: '1/2', left: 20, top: 12, right: 24, bottom: 14 }, { texts: [{ words: '1/2', left: 20, top: 12, right: 24, bottom: 14 }], answer: null }],
+    [{ text: '3', left: 40, top: 12, right: 41, bottom: 14 },
+      { texts: [{ words: '1/2', left: 20, top: 12, right: 24, bottom: 14 }, { words: '3', left: 40, top: 12, right: 41, bottom: 14 }], answer: null }],
+    [{ page: 2, pages: 7 }, { page: { page: 2, pages: 7 } }],
+  ];
+  for (const [note, kept] of steps) {
+    tracker.handle(note);
+    const top = tracker.top();
+    assert.deepEqual(Object.fromEntries(Object.keys(kept).map((key) => [key, top[key]])), kept, JSON.stringify(note));
+  }
+  tracker.handle({ close: true });
+  tracker.handle({ text: 'nikde', left: 1, top: 1, right: 5, bottom: 3 }); // no window to keep it
+  assert.equal(tracker.top(), null);
+});
+
 test('a callback after the writes runs once the writes before it are on the screen, in order', () => {
   // A terminal whose writes are parsed when the test says.
   const parsed = [];
