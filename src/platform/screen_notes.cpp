@@ -73,6 +73,15 @@ ScreenNote NoteOfType(ScreenNote::Type type) {
   return note;
 }
 
+ScreenNote NoteOfRectangle(ScreenNote::Type type, int left, int top, int right, int bottom) {
+  ScreenNote note = NoteOfType(type);
+  note.left = left;
+  note.top = top;
+  note.right = right;
+  note.bottom = bottom;
+  return note;
+}
+
 void Send(const ScreenNote& note) { CurrentBackend().Note(note); }
 
 }  // namespace
@@ -119,6 +128,9 @@ std::string ScreenNoteJson(const ScreenNote& note) {
     case ScreenNote::Type::kPage:
       out += "\"page\":" + std::to_string(note.page) + ",\"pages\":" + std::to_string(note.pages);
       break;
+    case ScreenNote::Type::kScroll:
+      out += "\"scrolled\":{" + RectangleFields(note).substr(1) + '}';
+      break;
   }
   out += '}';
   return out;
@@ -157,12 +169,8 @@ void NoteSplash(std::string_view title, std::string_view authors, std::string_vi
 }
 
 void NoteText(std::string_view words, int left, int top, int right, int bottom) {
-  ScreenNote note = NoteOfType(ScreenNote::Type::kText);
+  ScreenNote note = NoteOfRectangle(ScreenNote::Type::kText, left, top, right, bottom);
   note.words = Words(words);
-  note.left = left;
-  note.top = top;
-  note.right = right;
-  note.bottom = bottom;
   Send(note);
 }
 
@@ -174,6 +182,10 @@ void NoteAnswer(int column, int row) {
 }
 
 void NoteAnswerEnd() { NoteAnswer(0, 0); }
+
+void NoteScroll(int left, int top, int right, int bottom) {
+  Send(NoteOfRectangle(ScreenNote::Type::kScroll, left, top, right, bottom));
+}
 
 void NotePage(int page, int pages) {
   ScreenNote note = NoteOfType(ScreenNote::Type::kPage);

@@ -1,7 +1,8 @@
 // What the program shows, said in words for a host that can tell it on: a window opened
 // (its kind and rectangle), the newest window closed, a menu's entries and its selected
 // entry, the splash screen's texts, cells that are a picture with words of their own (a
-// fraction's three rows), where the answer being typed starts, the viewer's page. The page reads them to a screen reader and zooms to the
+// fraction's three rows), where the answer being typed starts, the viewer's page, a text
+// window scrolled up a row (which moves those cells and that start with it). The page reads them to a screen reader and zooms to the
 // window being worked in; a terminal or a console has no use for them and ignores them.
 // The screen itself does not change by a note.
 #pragma once
@@ -21,11 +22,12 @@ enum class WindowKind {
 };
 
 struct ScreenNote {
-  enum class Type { kOpen, kClose, kMenu, kSplash, kText, kAnswer, kPage };
+  enum class Type { kOpen, kClose, kMenu, kSplash, kText, kAnswer, kPage, kScroll };
   Type type = Type::kClose;
   // kOpen: the kind and the rectangle in screen cells (1-based, inclusive), the frame
   // included and the shadow not. kText: the rectangle of its cells. kAnswer: the cell
-  // where the typed line starts (left, top), or none (0) once it has ended.
+  // where the typed line starts (left, top), or none (0) once it has ended. kScroll: the
+  // text window that scrolled.
   WindowKind kind = WindowKind::kDialog;
   int left = 0, top = 0, right = 0, bottom = 0;
   // kMenu: the entries' labels (code-page bytes, blanks trimmed) and the selected one, 1-based.
@@ -48,6 +50,7 @@ struct ScreenNote {
 //   {"text":"1/2 + 1/3 = 5/6 = 5/6","left":L,"top":T,"right":R,"bottom":B}
 //   {"answer":{"column":C,"row":R}}, {"answer":null}
 //   {"page":P,"pages":N}
+//   {"scrolled":{"left":L,"top":T,"right":R,"bottom":B}}
 std::string ScreenNoteJson(const ScreenNote& note);
 
 // The notes, handed to the current backend.
@@ -65,5 +68,7 @@ void NoteAnswer(int column, int row);
 void NoteAnswerEnd();
 // The text viewer shows its page `page` of `pages`.
 void NotePage(int page, int pages);
+// The text window from (left, top) to (right, bottom) scrolled its text up one row.
+void NoteScroll(int left, int top, int right, int bottom);
 
 }  // namespace veldor

@@ -24,7 +24,7 @@ TEST(ScreenNoteJsonTest, LabelsBecomeJsonStrings) {
 }
 
 // Words for cells (blanks run together), the answer being typed and its end, the viewer's
-// page, each as its JSON object.
+// page, a scroll, each as its JSON object.
 TEST(ScreenNoteJsonTest, WordsAnswersAndPages) {
   struct Case {
     std::function<void()> note;
@@ -36,6 +36,7 @@ TEST(ScreenNoteJsonTest, WordsAnswersAndPages) {
       {[] { NoteAnswer(30, 12); }, R"({"answer":{"column":30,"row":12}})"},
       {[] { NoteAnswerEnd(); }, R"({"answer":null})"},
       {[] { NotePage(2, 7); }, R"({"page":2,"pages":7})"},
+      {[] { NoteScroll(5, 11, 75, 15); }, R"({"scrolled":{"left":5,"top":11,"right":75,"bottom":15}})"},
   };
   for (const Case& c : cases) {
     ScriptedBackend backend;

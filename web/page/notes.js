@@ -2,7 +2,7 @@
 // which windows are open, oldest first, with their kind and their rectangle in screen cells
 // (1-based, inclusive, the frame included), and for a menu its entries and selected one;
 // what a window's cells say in words, where the answer being typed starts, the viewer's
-// page; and the order that keeps the notes in step with the terminal's writes.
+// page, and how these move when its text scrolls; and the order that keeps the notes in step with the terminal's writes.
 
 // A note's text as an object, or null for one that is not JSON (an older or newer program
 // may say things this page does not know).
@@ -67,8 +67,8 @@ export function createWindowTracker() {
 const overlap = (a, b) => a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 
 // A note about the top window's cells: words for some of them (which take the place of
-// any words for the same cells before), the answer being typed, the viewer's page. Each is
-// a new object, so that it can be a key of what has been said.
+// any words for the same cells before), the answer being typed, the viewer's page, its
+// text scrolled. Each is a new object, so that it can be a key of what has been said.
 function keepWindowNote(window, note) {
   if (window === null) return;
   if (typeof note.text === 'string') {
@@ -79,6 +79,25 @@ function keepWindowNote(window, note) {
     window.answer = note.answer && typeof note.answer === 'object' ? { column: note.answer.column, row: note.answer.row } : null;
   } else if (typeof note.page === 'number') {
     window.page = { page: note.page, pages: note.pages };
+  } else if (note.scrolled && typeof note.scrolled === 'object') {
+    scrollWindow(window, note.scrolled);
+  }
+}
+
+// The text of `region` scrolled up a row: words for its cells and the answer's start move
+// with it (the same objects), and what leaves its top is gone.
+function scrollWindow(window, region) {
+  const moves = (left, top, right, bottom) => overlap({ left, top, right, bottom }, region);
+  window.texts = window.texts?.filter((text) => {
+    if (!moves(text.left, text.top, text.right, text.bottom)) return true;
+    text.top--;
+    text.bottom--;
+    return text.top >= region.top;
+  });
+  const answer = window.answer;
+  if (answer && moves(answer.column, answer.row, answer.column, answer.row)) {
+    answer.row--;
+    if (answer.row < region.top) window.answer = null;
   }
 }
 

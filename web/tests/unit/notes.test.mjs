@@ -73,6 +73,26 @@ test('the top window keeps the words of its cells, the answer being typed and th
   assert.equal(tracker.top(), null);
 });
 
+test('a scroll moves the words of cells and the answer\'s start with the text; what leaves the top is gone', () => {
+  const tracker = createWindowTracker();
+  tracker.handle(division);
+  tracker.handle({ text: 'A/B', left: 20, top: 9, right: 24, bottom: 11 });
+  tracker.handle({ text: '1/2', left: 30, top: 15, right: 34, bottom: 17 });
+  tracker.handle({ answer: { column: 30, row: 10 } });
+  const [picture, result] = tracker.top().texts;
+  tracker.handle({ scrolled: { left: 20, top: 9, right: 60, bottom: 17 } });
+  assert.deepEqual(tracker.top().texts, [result], 'the picture at the top has left');
+  assert.equal(tracker.top().texts[0], result, 'the same object');
+  assert.deepEqual(result, { words: '1/2', left: 30, top: 14, right: 34, bottom: 16 });
+  assert.deepEqual(tracker.top().answer, { column: 30, row: 9 });
+  assert.deepEqual(picture.top, 8);
+  // A scroll beside them moves nothing.
+  tracker.handle({ scrolled: { left: 40, top: 9, right: 60, bottom: 17 } });
+  assert.deepEqual([result.top, tracker.top().answer.row], [14, 9]);
+  tracker.handle({ scrolled: { left: 20, top: 9, right: 60, bottom: 17 } });
+  assert.equal(tracker.top().answer, null, 'the answer\'s row has left');
+});
+
 test('a callback after the writes runs once the writes before it are on the screen, in order', () => {
   // A terminal whose writes are parsed when the test says.
   const parsed = [];
