@@ -85,14 +85,15 @@ function keepWindowNote(window, note) {
 }
 
 // The text of `region` scrolled up a row: words for its cells and the answer's start move
-// with it (the same objects), and what leaves its top is gone.
+// with it (the same objects); words keep what is left of their cells, and go with the last
+// of them, as the answer's start goes with its row.
 function scrollWindow(window, region) {
   const moves = (left, top, right, bottom) => overlap({ left, top, right, bottom }, region);
   window.texts = window.texts?.filter((text) => {
     if (!moves(text.left, text.top, text.right, text.bottom)) return true;
-    text.top--;
+    text.top = Math.max(text.top - 1, region.top);
     text.bottom--;
-    return text.top >= region.top;
+    return text.bottom >= region.top;
   });
   const answer = window.answer;
   if (answer && moves(answer.column, answer.row, answer.column, answer.row)) {

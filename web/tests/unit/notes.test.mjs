@@ -80,17 +80,21 @@ test('a scroll moves the words of cells and the answer\'s start with the text; w
   tracker.handle({ text: '1/2', left: 30, top: 15, right: 34, bottom: 17 });
   tracker.handle({ answer: { column: 30, row: 10 } });
   const [picture, result] = tracker.top().texts;
-  tracker.handle({ scrolled: { left: 20, top: 9, right: 60, bottom: 17 } });
-  assert.deepEqual(tracker.top().texts, [result], 'the picture at the top has left');
-  assert.equal(tracker.top().texts[0], result, 'the same object');
-  assert.deepEqual(result, { words: '1/2', left: 30, top: 14, right: 34, bottom: 16 });
+  const region = { left: 20, top: 9, right: 60, bottom: 17 };
+  tracker.handle({ scrolled: region });
+  assert.deepEqual(tracker.top().texts, [
+    { words: 'A/B', left: 20, top: 9, right: 24, bottom: 10 }, // its top row has left
+    { words: '1/2', left: 30, top: 14, right: 34, bottom: 16 },
+  ]);
+  assert.ok(tracker.top().texts[0] === picture && tracker.top().texts[1] === result, 'the same objects');
   assert.deepEqual(tracker.top().answer, { column: 30, row: 9 });
-  assert.deepEqual(picture.top, 8);
   // A scroll beside them moves nothing.
-  tracker.handle({ scrolled: { left: 40, top: 9, right: 60, bottom: 17 } });
-  assert.deepEqual([result.top, tracker.top().answer.row], [14, 9]);
-  tracker.handle({ scrolled: { left: 20, top: 9, right: 60, bottom: 17 } });
+  tracker.handle({ scrolled: { ...region, left: 40 } });
+  assert.deepEqual([picture.bottom, result.top, tracker.top().answer.row], [10, 14, 9]);
+  tracker.handle({ scrolled: region });
   assert.equal(tracker.top().answer, null, 'the answer\'s row has left');
+  tracker.handle({ scrolled: region });
+  assert.deepEqual(tracker.top().texts, [result], 'the picture\'s last row has left');
 });
 
 test('a callback after the writes runs once the writes before it are on the screen, in order', () => {
