@@ -6,6 +6,7 @@
 #include "dialog/questions.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
+#include "platform/screen_notes.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
@@ -19,6 +20,12 @@ int Length(std::string_view text) { return static_cast<int>(text.size()); }
 void ClearRowFrom(int x, int y) {
   const TextWindowRect window = TextWindow();
   WriteAt(x, y, std::string(window.x2 - window.x1 + 1 - (x - 1), ' '));
+}
+
+// The window's cells from (c1, r1) to (c2, r2) say the words.
+void NoteWindowText(std::string_view words, int c1, int r1, int c2, int r2) {
+  const TextWindowRect window = TextWindow();
+  NoteText(words, window.x1 + c1 - 1, window.y1 + r1 - 1, window.x1 + c2 - 1, window.y1 + r2 - 1);
 }
 
 bool Accepts(Accepted accepted, std::int32_t value) {
@@ -39,12 +46,33 @@ void DrawFraction(int c, int r, std::string_view top, std::string_view bottom, b
   for (int i = 0; i < w + 2; ++i) Write(kBarPiece);
 }
 
+FractionRow::FractionRow(int c, int r) : first_column_(c), top_row_(r) { GotoXY(c, r + 1); }
+
+void FractionRow::Fraction(std::string_view top, std::string_view bottom, bool centred) {
+  DrawFraction(WhereX(), top_row_, top, bottom, centred);
+  Say(std::string(top) + '/' + std::string(bottom));
+}
+
+void FractionRow::Text(std::string_view text) {
+  Write(text);
+  Say(text);
+}
+
+// The note makes words of the pieces: blanks at either end go, runs of them become one.
+void FractionRow::Say(std::string_view piece) {
+  words_ += ' ';
+  words_ += piece;
+}
+
+void FractionRow::End() const { NoteWindowText(words_, first_column_, top_row_, WhereX() - 1, top_row_ + 2); }
+
 std::vector<std::int32_t> AskFractionTerms(const FractionForm& form,
                                            const std::vector<FractionQuestion>& questions) {
   OpenCalculatorDialog();
   WriteLn(form.heading);
   for (int row = 0; row < 3; ++row) WriteAt(1, row + 2, form.picture[row]);
   const int x0 = 1 + Length(form.picture[0]);
+  NoteWindowText(form.words, 1, 2, x0 - 1, 4);
   std::vector<std::int32_t> answers;
   for (std::size_t q = 0; q < questions.size(); ++q) {
     const FractionQuestion& question = questions[q];

@@ -41,11 +41,11 @@ constexpr int kFirstBarColumn = 2;
 std::string Text(std::int64_t value) { return FormatInteger(value); }
 
 // The reduced fraction, or its numerator alone when the denominator is 1.
-void DrawReduced(std::int64_t num, std::int64_t den) {
+void DrawReduced(FractionRow& row, std::int64_t num, std::int64_t den) {
   if (den == 1) {
-    Write(Text(num));
+    row.Text(Text(num));
   } else {
-    DrawFraction(WhereX(), kTopRow, Text(num), Text(den), true);
+    row.Fraction(Text(num), Text(den), true);
   }
 }
 
@@ -81,21 +81,26 @@ int CountDecimals(Real x) {
 void FractionReduceCalc() {
   const FractionForm form{.heading = kReduceHeading,
                           .picture = {"  A  ", std::string(" ─── "_cp), "  B  "},
+                          .words = "A/B",
                           .clear_first_question = false};
   const std::vector<std::int32_t> terms = AskFractionTerms(
       form, {{kAskA, Accepted::kPositive, {}}, {kAskB, Accepted::kNonZero, kZeroB}});
   const std::int64_t a = terms[0];
   const std::int64_t b = terms[1];
   const Terms reduced = ReduceTerms(a, b);
-  DrawFraction(kFirstBarColumn, kTopRow, Text(a), Text(b), true);
-  Write(kEquals);
-  DrawReduced(reduced.num, reduced.den);
+  FractionRow row(kFirstBarColumn, kTopRow);
+  row.Fraction(Text(a), Text(b), true);
+  row.Text(kEquals);
+  DrawReduced(row, reduced.num, reduced.den);
+  row.End();
   FinishCalculatorDialog();
 }
 
 void FractionArithmeticCalc(char operation) {
   const FractionForm form{
-      kArithmeticHeading, {"  A     C   ", std::string(" ─── "_cp) + operation + std::string(" ───"_cp), "  B     D   "}};
+      kArithmeticHeading,
+      {"  A     C   ", std::string(" ─── "_cp) + operation + std::string(" ───"_cp), "  B     D   "},
+      std::string("A/B ") + operation + " C/D"};
   const std::vector<std::int32_t> terms = AskFractionTerms(
       form, {{kAskA, Accepted::kPositive, {}},
              {kAskB, Accepted::kPositive, kZeroB},
@@ -109,40 +114,45 @@ void FractionArithmeticCalc(char operation) {
   const int width = kFirstBarColumn - 1 + FractionWidth(Text(A), Text(B)) + 3 + FractionWidth(Text(C), Text(D)) +
                     3 + FractionWidth(Text(num), Text(den)) + 3 + ReducedWidth(rnum, rden);
   if (width > TextWindow().x2 - TextWindow().x1 + 1) ThrowFault(kFaultOutOfRange);
-  DrawFraction(kFirstBarColumn, kTopRow, Text(A), Text(B), true);
-  Write(std::string(" ") + operation + " ");
-  DrawFraction(WhereX(), kTopRow, Text(C), Text(D), true);
-  Write(kEquals);
-  DrawFraction(WhereX(), kTopRow, Text(num), Text(den), true);
-  Write(kEquals);
-  DrawReduced(rnum, rden);
+  FractionRow row(kFirstBarColumn, kTopRow);
+  row.Fraction(Text(A), Text(B), true);
+  row.Text(std::string(" ") + operation + " ");
+  row.Fraction(Text(C), Text(D), true);
+  row.Text(kEquals);
+  row.Fraction(Text(num), Text(den), true);
+  row.Text(kEquals);
+  DrawReduced(row, rnum, rden);
+  row.End();
   FinishCalculatorDialog();
 }
 
 void MixedToFractionCalc() {
-  const FractionForm form{kMixedHeading, {"    A  ", std::string(" C ───"_cp), "    B"}};
+  const FractionForm form{kMixedHeading, {"    A  ", std::string(" C ───"_cp), "    B"}, "C A/B"};
   const std::vector<std::int32_t> terms =
       AskFractionTerms(form, {{kAskC, Accepted::kPositive, {}},
                               {kAskA, Accepted::kPositive, kZeroA},
                               {kAskB, Accepted::kPositive, {}}});
   const std::int64_t C = terms[0], A = terms[1], B = terms[2];
-  GotoXY(2, kTopRow + 1);
-  Write(Text(C));
-  DrawFraction(WhereX(), kTopRow, Text(A), Text(B), false);
-  Write(kEquals);
-  DrawFraction(WhereX(), kTopRow, Text(C * B + A), Text(B), false);
+  FractionRow row(2, kTopRow);
+  row.Text(Text(C));
+  row.Fraction(Text(A), Text(B), false);
+  row.Text(kEquals);
+  row.Fraction(Text(C * B + A), Text(B), false);
+  row.End();
   FinishCalculatorDialog();
 }
 
 void FractionToMixedCalc() {
-  const FractionForm form{kToMixedHeading, {"  A  ", std::string(" ───"_cp), "  B"}};
+  const FractionForm form{kToMixedHeading, {"  A  ", std::string(" ───"_cp), "  B"}, "A/B"};
   const std::vector<std::int32_t> terms =
       AskFractionTerms(form, {{kAskA, Accepted::kPositive, kZeroA}, {kAskB, Accepted::kPositive, {}}});
   const std::int64_t A = terms[0], B = terms[1];
-  DrawFraction(kFirstBarColumn, kTopRow, Text(A), Text(B), false);
-  Write(kEquals);
-  Write(Text(A / B));
-  DrawFraction(WhereX(), kTopRow, Text(A % B), Text(B), false);
+  FractionRow row(kFirstBarColumn, kTopRow);
+  row.Fraction(Text(A), Text(B), false);
+  row.Text(kEquals);
+  row.Text(Text(A / B));
+  row.Fraction(Text(A % B), Text(B), false);
+  row.End();
   FinishCalculatorDialog();
 }
 
@@ -156,12 +166,13 @@ void DecimalToFractionCalc() {
   const Terms reduced = ReduceTerms(num, den);
   CloseWindow();
   OpenWindow(5, 12, 75, 14);
-  GotoXY(2, kTopRow + 1);
-  WriteFixed(x, 1, k);
-  Write(" ="_cp);
-  DrawFraction(WhereX() + 1, kTopRow, Text(num), Text(den), true);
-  Write(kEquals);
-  DrawReduced(reduced.num, reduced.den);
+  FractionRow row(2, kTopRow);
+  row.Text(FormatFixed(x.value(), 1, k));
+  row.Text(kEquals);
+  row.Fraction(Text(num), Text(den), true);
+  row.Text(kEquals);
+  DrawReduced(row, reduced.num, reduced.den);
+  row.End();
   FinishCalculatorDialog();
 }
 

@@ -1,6 +1,7 @@
 #include "arithmetic/fractions.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "arithmetic/fraction_drawing.h"
@@ -154,6 +155,67 @@ TEST_F(FractionsTest, RefusedAnswers) {
     RunToWait(c.calculator);
     EXPECT_EQ(DialogRow(12), c.row2);
     EXPECT_EQ(DialogRow(13), c.row3);
+    CloseWindowsTo(0);
+  }
+}
+
+// A listener hears each row of fractions once, as a pupil types it, in place of the cells
+// of its three rows: every calculator's result, a mixed number and a whole number too.
+TEST_F(FractionsTest, TheResultIsToldInWords) {
+  const auto add = [] { FractionArithmeticCalc('+'); };
+  const auto subtract = [] { FractionArithmeticCalc('-'); };
+  const auto multiply = [] { FractionArithmeticCalc('*'); };
+  const auto divide = [] { FractionArithmeticCalc(':'); };
+  struct Told {
+    std::function<void()> calculator;
+    const char* typed;
+    const char* note;
+  };
+  const std::vector<Told> cases = {
+      {add, "1\n2\n1\n3\n", R"({"text":"1/2 + 1/3 = 5/6 = 5/6","left":6,"top":12,"right":26,"bottom":14})"},
+      {subtract, "1\n2\n1\n2\n", R"({"text":"1/2 - 1/2 = 0/2 = 0","left":6,"top":12,"right":24,"bottom":14})"},
+      {multiply, "2\n3\n3\n4\n", R"({"text":"2/3 * 3/4 = 6/12 = 1/2","left":6,"top":12,"right":27,"bottom":14})"},
+      {divide, "1\n2\n1\n4\n", R"({"text":"1/2 : 1/4 = 4/2 = 2","left":6,"top":12,"right":24,"bottom":14})"},
+      {FractionReduceCalc, "6\n8\n", R"({"text":"6/8 = 3/4","left":6,"top":12,"right":14,"bottom":14})"},
+      {FractionReduceCalc, "4\n-6\n", R"({"text":"4/-6 = 2/-3","left":6,"top":12,"right":16,"bottom":14})"},
+      {MixedToFractionCalc, "2\n2\n4\n", R"({"text":"2 2/4 = 10/4","left":6,"top":12,"right":16,"bottom":14})"},
+      {FractionToMixedCalc, "7\n3\n", R"({"text":"7/3 = 2 1/3","left":6,"top":12,"right":15,"bottom":14})"},
+      {DecimalToFractionCalc, "0.75\n", R"({"text":"0.75 = 75/100 = 3/4","left":6,"top":12,"right":23,"bottom":14})"},
+      {DecimalToFractionCalc, "-12\n", R"({"text":"-12 = -12/1 = -12","left":6,"top":12,"right":22,"bottom":14})"},
+  };
+  for (const Told& c : cases) {
+    SCOPED_TRACE(c.typed);
+    keys_.KeepNotes();
+    Type(c.typed);
+    RunToWait(c.calculator);
+    ASSERT_FALSE(keys_.Notes().empty());
+    EXPECT_EQ(keys_.Notes().back(), c.note);
+    CloseWindowsTo(0);
+  }
+}
+
+// The question's picture is told in words over its cells, beside which the answer is typed.
+TEST_F(FractionsTest, ThePictureIsToldInWords) {
+  struct Told {
+    std::function<void()> calculator;
+    std::vector<std::string> notes;  // after the dialog's opening
+  };
+  const std::vector<Told> cases = {
+      {[] { FractionArithmeticCalc(':'); },
+       {R"({"text":"A/B : C/D","left":5,"top":12,"right":16,"bottom":14})", R"({"answer":{"column":30,"row":12}})"}},
+      {MixedToFractionCalc,
+       {R"({"text":"C A/B","left":5,"top":12,"right":11,"bottom":14})", R"({"answer":{"column":25,"row":12}})"}},
+      {FractionReduceCalc,
+       {R"({"text":"A/B","left":5,"top":12,"right":9,"bottom":14})", R"({"answer":{"column":23,"row":12}})"}},
+      {FractionToMixedCalc,
+       {R"({"text":"A/B","left":5,"top":12,"right":9,"bottom":14})", R"({"answer":{"column":23,"row":12}})"}},
+  };
+  for (const Told& c : cases) {
+    keys_.KeepNotes();
+    RunToWait(c.calculator);
+    const std::vector<std::string>& notes = keys_.Notes();
+    ASSERT_EQ(notes.size(), 3U);
+    EXPECT_EQ(std::vector<std::string>(notes.begin() + 1, notes.end()), c.notes);
     CloseWindowsTo(0);
   }
 }

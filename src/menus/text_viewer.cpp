@@ -8,6 +8,7 @@
 #include "platform/cp_text.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/screen_notes.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
@@ -84,6 +85,8 @@ void ShowTextFile(const TextViewer& viewer) {
     } else {
       ShowPage(viewer, pages[static_cast<std::size_t>(p) - 1]);
     }
+    // Also where a key leaves the page as it was: a listener hears where the text stands.
+    NotePage(p, viewer.pages);
     key = ReadPagingKey();
     if (key == kPreviousPage) --p;
     if (key == kNextPage) ++p;

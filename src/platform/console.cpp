@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/platform_state.h"
+#include "platform/screen_notes.h"
 #include "platform/speaker.h"
 
 namespace veldor {
@@ -33,6 +34,7 @@ void LineFeed(ConsoleState& s) {
     std::memmove(&s.memory[Offset(s.window.x1, r)], &s.memory[Offset(s.window.x1, r + 1)], width);
   }
   BlankRow(s, s.window.y2);
+  NoteScroll(s.window.x1, s.window.y1, s.window.x2, s.window.y2);
 }
 
 }  // namespace

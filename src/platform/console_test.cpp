@@ -1,5 +1,8 @@
 #include "platform/console.h"
 
+#include <string>
+#include <vector>
+
 #include "harness.h"
 
 namespace veldor {
@@ -30,6 +33,18 @@ TEST_F(ConsoleTest, LineEndMovesToTheStartOfTheNextRow) {
   WriteLn("cd");  // scrolls
   EXPECT_EQ(RowPart(5, 10, 11), "cd");
   EXPECT_EQ(WhereY(), 2);
+}
+
+// A host that says what the cells mean is told each scroll, with the window that scrolled.
+TEST_F(ConsoleTest, AScrollIsNoted) {
+  SetTextWindow(10, 5, 20, 6);
+  keys_.KeepNotes();
+  WriteLn("ab");
+  EXPECT_TRUE(keys_.Notes().empty());
+  WriteLn("cd");
+  WriteLn("ef");
+  const std::string scrolled = R"({"scrolled":{"left":10,"top":5,"right":20,"bottom":6}})";
+  EXPECT_EQ(keys_.Notes(), std::vector<std::string>(2, scrolled));
 }
 
 TEST_F(ConsoleTest, InvalidWindowsAndPositionsAreIgnored) {

@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/platform_state.h"
+#include "platform/screen_notes.h"
 
 namespace veldor {
 namespace {
@@ -34,10 +35,12 @@ void Append(std::string& line, char c) {
 std::string ReadLine() {
   std::string line;
   const std::string& previous = PreviousLine();
+  NoteAnswer(CursorScreenColumn(), CursorScreenRow());
   for (;;) {
     const auto c = static_cast<unsigned char>(ReadKey());
     switch (c) {
       case 13:
+        NoteAnswerEnd();
         WriteLn();
         PreviousLine() = line;
         return line;

@@ -14,7 +14,8 @@ namespace veldor {
 
 inline constexpr std::size_t kLineLimit = 126;
 
-// Reads one line and returns it without its line end.
+// Reads one line and returns it without its line end. A host is told where the line
+// starts (a screen note), so that what is typed is not read back to a listener.
 std::string ReadLine();
 
 // Forgets the previous line (for Ctrl-D and Ctrl-F); used by tests.

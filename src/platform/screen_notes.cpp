@@ -61,6 +61,27 @@ std::string Words(std::string_view text) {
   return out;
 }
 
+// ,"left":L,"top":T,"right":R,"bottom":B
+std::string RectangleFields(const ScreenNote& note) {
+  return ",\"left\":" + std::to_string(note.left) + ",\"top\":" + std::to_string(note.top) +
+         ",\"right\":" + std::to_string(note.right) + ",\"bottom\":" + std::to_string(note.bottom);
+}
+
+ScreenNote NoteOfType(ScreenNote::Type type) {
+  ScreenNote note;
+  note.type = type;
+  return note;
+}
+
+ScreenNote NoteOfRectangle(ScreenNote::Type type, int left, int top, int right, int bottom) {
+  ScreenNote note = NoteOfType(type);
+  note.left = left;
+  note.top = top;
+  note.right = right;
+  note.bottom = bottom;
+  return note;
+}
+
 void Send(const ScreenNote& note) { CurrentBackend().Note(note); }
 
 }  // namespace
@@ -71,8 +92,7 @@ std::string ScreenNoteJson(const ScreenNote& note) {
     case ScreenNote::Type::kOpen:
       out += "\"open\":\"";
       out += KindName(note.kind);
-      out += "\",\"left\":" + std::to_string(note.left) + ",\"top\":" + std::to_string(note.top) +
-             ",\"right\":" + std::to_string(note.right) + ",\"bottom\":" + std::to_string(note.bottom);
+      out += '"' + RectangleFields(note);
       break;
     case ScreenNote::Type::kClose:
       out += "\"close\":true";
@@ -95,6 +115,21 @@ std::string ScreenNoteJson(const ScreenNote& note) {
       out += ',';
       AppendField(out, "keys", note.keys);
       out += '}';
+      break;
+    case ScreenNote::Type::kText:
+      AppendField(out, "text", note.words);
+      out += RectangleFields(note);
+      break;
+    case ScreenNote::Type::kAnswer:
+      out += "\"answer\":";
+      out += note.left == 0 ? "null"
+                            : "{\"column\":" + std::to_string(note.left) + ",\"row\":" + std::to_string(note.top) + '}';
+      break;
+    case ScreenNote::Type::kPage:
+      out += "\"page\":" + std::to_string(note.page) + ",\"pages\":" + std::to_string(note.pages);
+      break;
+    case ScreenNote::Type::kScroll:
+      out += "\"scrolled\":{" + RectangleFields(note).substr(1) + '}';
       break;
   }
   out += '}';
@@ -130,6 +165,32 @@ void NoteSplash(std::string_view title, std::string_view authors, std::string_vi
   note.authors = Words(authors);
   note.text = Words(text);
   note.keys = Words(keys);
+  Send(note);
+}
+
+void NoteText(std::string_view words, int left, int top, int right, int bottom) {
+  ScreenNote note = NoteOfRectangle(ScreenNote::Type::kText, left, top, right, bottom);
+  note.words = Words(words);
+  Send(note);
+}
+
+void NoteAnswer(int column, int row) {
+  ScreenNote note = NoteOfType(ScreenNote::Type::kAnswer);
+  note.left = column;
+  note.top = row;
+  Send(note);
+}
+
+void NoteAnswerEnd() { NoteAnswer(0, 0); }
+
+void NoteScroll(int left, int top, int right, int bottom) {
+  Send(NoteOfRectangle(ScreenNote::Type::kScroll, left, top, right, bottom));
+}
+
+void NotePage(int page, int pages) {
+  ScreenNote note = NoteOfType(ScreenNote::Type::kPage);
+  note.page = page;
+  note.pages = pages;
   Send(note);
 }
 

@@ -1,6 +1,8 @@
 // What the program shows, said in words for a host that can tell it on: a window opened
 // (its kind and rectangle), the newest window closed, a menu's entries and its selected
-// entry, the splash screen's texts. The page reads them to a screen reader and zooms to the
+// entry, the splash screen's texts, cells that are a picture with words of their own (a
+// fraction's three rows), where the answer being typed starts, the viewer's page, a text
+// window scrolled up a row (which moves those cells and that start with it). The page reads them to a screen reader and zooms to the
 // window being worked in; a terminal or a console has no use for them and ignores them.
 // The screen itself does not change by a note.
 #pragma once
@@ -20,10 +22,12 @@ enum class WindowKind {
 };
 
 struct ScreenNote {
-  enum class Type { kOpen, kClose, kMenu, kSplash };
+  enum class Type { kOpen, kClose, kMenu, kSplash, kText, kAnswer, kPage, kScroll };
   Type type = Type::kClose;
   // kOpen: the kind and the rectangle in screen cells (1-based, inclusive), the frame
-  // included and the shadow not.
+  // included and the shadow not. kText: the rectangle of its cells. kAnswer: the cell
+  // where the typed line starts (left, top), or none (0) once it has ended. kScroll: the
+  // text window that scrolled.
   WindowKind kind = WindowKind::kDialog;
   int left = 0, top = 0, right = 0, bottom = 0;
   // kMenu: the entries' labels (code-page bytes, blanks trimmed) and the selected one, 1-based.
@@ -32,6 +36,10 @@ struct ScreenNote {
   // kSplash: its title, its authors, the rest of its text and its key line (code-page
   // bytes, as words: one blank between them).
   std::string title, authors, text, keys;
+  // kText: the words the cells of the rectangle above say together (code-page bytes).
+  std::string words;
+  // kPage: the viewer's page shown and its number of pages.
+  int page = 0, pages = 0;
 };
 
 // The note as one JSON object, its texts in UTF-8:
@@ -39,6 +47,10 @@ struct ScreenNote {
 //   {"close":true}
 //   {"menu":["MATEMATIKA",...],"selected":N}
 //   {"splash":{"title":"...","authors":"...","text":"...","keys":"..."}}
+//   {"text":"1/2 + 1/3 = 5/6 = 5/6","left":L,"top":T,"right":R,"bottom":B}
+//   {"answer":{"column":C,"row":R}}, {"answer":null}
+//   {"page":P,"pages":N}
+//   {"scrolled":{"left":L,"top":T,"right":R,"bottom":B}}
 std::string ScreenNoteJson(const ScreenNote& note);
 
 // The notes, handed to the current backend.
@@ -47,5 +59,16 @@ void NoteClose();
 void NoteMenu(const std::vector<std::string>& entries, int selected);
 void NoteSplash(std::string_view title, std::string_view authors, std::string_view text,
                 std::string_view keys);
+// The cells from (left, top) to (right, bottom), screen cells 1-based and inclusive, say
+// the words; a screen reader hears the words in their place.
+void NoteText(std::string_view words, int left, int top, int right, int bottom);
+// A line is typed from the screen cell (column, row) on: what is typed there is the pupil's
+// own and not read back. NoteAnswerEnd: the line has ended (Enter).
+void NoteAnswer(int column, int row);
+void NoteAnswerEnd();
+// The text viewer shows its page `page` of `pages`.
+void NotePage(int page, int pages);
+// The text window from (left, top) to (right, bottom) scrolled its text up one row.
+void NoteScroll(int left, int top, int right, int bottom);
 
 }  // namespace veldor

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/cp_text.h"
 #include "platform/scripted_backend.h"
 
@@ -18,6 +21,32 @@ TEST(ScreenNoteJsonTest, LabelsBecomeJsonStrings) {
   SetBackend(nullptr);
   ASSERT_EQ(backend.Notes().size(), 1U);
   EXPECT_EQ(backend.Notes()[0], R"({"menu":["ZPĚT","a \"b\" \\c","☺"],"selected":2})");
+}
+
+// Words for cells (blanks run together), the answer being typed and its end, the viewer's
+// page, a scroll, each as its JSON object.
+TEST(ScreenNoteJsonTest, WordsAnswersAndPages) {
+  struct Case {
+    std::function<void()> note;
+    const char* json;
+  };
+  const std::vector<Case> cases = {
+      {[] { NoteText("  1/2  +  1/3 ", 6, 12, 17, 14); }, R"({"text":"1/2 + 1/3","left":6,"top":12,"right":17,"bottom":14})"},
+      {[] { NoteText("Čtvrtina "_cp, 1, 1, 8, 3); }, R"({"text":"Čtvrtina","left":1,"top":1,"right":8,"bottom":3})"},
+      {[] { NoteAnswer(30, 12); }, R"({"answer":{"column":30,"row":12}})"},
+      {[] { NoteAnswerEnd(); }, R"({"answer":null})"},
+      {[] { NotePage(2, 7); }, R"({"page":2,"pages":7})"},
+      {[] { NoteScroll(5, 11, 75, 15); }, R"({"scrolled":{"left":5,"top":11,"right":75,"bottom":15}})"},
+  };
+  for (const Case& c : cases) {
+    ScriptedBackend backend;
+    backend.KeepNotes();
+    SetBackend(&backend);
+    c.note();
+    SetBackend(nullptr);
+    ASSERT_EQ(backend.Notes().size(), 1U);
+    EXPECT_EQ(backend.Notes()[0], c.json);
+  }
 }
 
 }  // namespace

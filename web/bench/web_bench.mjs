@@ -1,7 +1,9 @@
 // What the browser build costs: the site's sizes, raw and gzipped; the time from navigation
 // to the first complete screen in headless chromium, beside the terminal build's start to
-// its main menu; and the time from a key to the changed screen drawn. It prints the
-// figures and asserts nothing.
+// its main menu; and the time from a key to the changed screen shown. Each time is taken
+// twice: to the render of xterm.js that draws the screen (its DOM or canvas done), and to
+// the frame that shows it, the first animation frame after that render, which the browser
+// starts once it has painted the render's frame. It prints the figures and asserts nothing.
 //
 //   node web/bench/web_bench.mjs [--cpu-throttle N]
 //
@@ -51,13 +53,14 @@ async function throttle(page, rate) {
 }
 
 // Navigation to the first screen equal to the terminal's drawn, by the page's own clock: the
-// render of xterm.js that shows it (the DOM of the frame the browser paints next). The
-// render is watched from the first animation frame that finds the terminal.
+// render of xterm.js that draws it, and the frame after it, which shows it ({ render,
+// frame }, once both are known). The render is watched from the first animation frame that
+// finds the terminal.
 function watchFirstScreen(wanted) {
   const term = window.veldor?.term;
   if (!term) return false;
   if (!window.veldorBenchFirst) {
-    window.veldorBenchFirst = { at: null };
+    window.veldorBenchFirst = { render: null, frame: null };
     const rendered = term.onRender(() => {
       const now = performance.now();
       const buffer = term.buffer.active;
@@ -66,11 +69,15 @@ function watchFirstScreen(wanted) {
       }
       if (!window.veldorTest.screensMatch(window.veldorTest.readScreen(), wanted)) return;
       rendered.dispose();
-      window.veldorBenchFirst.at = now;
+      window.veldorBenchFirst.render = now;
+      requestAnimationFrame(() => { window.veldorBenchFirst.frame = performance.now(); });
     });
   }
-  return window.veldorBenchFirst.at;
+  return window.veldorBenchFirst.frame !== null && window.veldorBenchFirst;
 }
+
+// The medians of each figure of the runs: { render, frame }.
+const medians = (runs) => ({ render: median(runs.map((run) => run.render)), frame: median(runs.map((run) => run.frame)) });
 
 async function timeFirstScreen(browser, url, first, rate, contextOptions = {}) {
   const times = [];
@@ -80,11 +87,12 @@ async function timeFirstScreen(browser, url, first, rate, contextOptions = {}) {
     times.push(await handle.jsonValue());
     await context.close();
   }
-  return median(times);
+  return medians(times);
 }
 
-// Arms the page to time its next key: from the keydown's time stamp to the first render of
-// xterm.js after the program wrote its answer (the DOM of the frame the browser paints next).
+// Arms the page to time its next key, from the keydown's time stamp: to the first render of
+// xterm.js after the program wrote its answer, and to the frame after that render
+// ({ render, frame }).
 function armKeyTimer() {
   const term = window.veldor.term;
   window.veldorBenchKey = new Promise((resolve) => {
@@ -94,15 +102,15 @@ function armKeyTimer() {
     document.addEventListener('keydown', onKey, true);
     const parsed = term.onWriteParsed(() => { if (start !== null) written = true; });
     const rendered = term.onRender(() => {
-      const now = performance.now();
+      const render = performance.now() - start;
       if (!written) return;
       rendered.dispose();
       parsed.dispose();
       document.removeEventListener('keydown', onKey, true);
-      resolve(now - start);
+      requestAnimationFrame(() => resolve({ render, frame: performance.now() - start }));
     });
     // A key that changed nothing within two seconds is no figure.
-    setTimeout(() => resolve(NaN), 2000);
+    setTimeout(() => resolve({ render: NaN, frame: NaN }), 2000);
   });
 }
 
@@ -125,7 +133,7 @@ async function timeKeys(browser, url, rate, contextOptions = {}) {
     await typeScript(page, 'x');
   }
   await context.close();
-  return { move: median(moves), answer: median(answers) };
+  return { move: medians(moves), answer: medians(answers) };
 }
 
 // The terminal build's start to its main menu, from its own benchmark (veldor_bench).
@@ -148,7 +156,12 @@ if (!(slowRate >= 1)) {
 }
 const rates = slowRate === 1 ? [1] : [1, slowRate];
 const heading = rates.map((rate) => (rate === 1 ? 'full speed' : `CPU ×${rate}`).padStart(12)).join('');
-const row = (name, values) => `  ${name.padEnd(36)}${values.map((value) => ms(value).padStart(12)).join('')}`;
+const row = (name, values) => `  ${name.padEnd(44)}${values.map((value) => ms(value).padStart(12)).join('')}`;
+// A figure's two rows: to the render and to the frame.
+const rows = (name, values) => [
+  row(`${name}, render`, values.map((value) => value.render)),
+  row(`${name}, frame`, values.map((value) => value.frame)),
+].join('\n');
 
 printSizes();
 const browser = await launchChromium();
@@ -156,35 +169,35 @@ const server = await startServer();
 try {
   const [first] = (await terminalScreens([''])).screens;
   const pages = [['served site', server.url], ['veldor.html (file://)', singleFileUrl]];
-  console.log(`Navigation to the first complete screen, median of 5:   (goal: 250 ms, slowed 1 s)\n  ${''.padEnd(36)}${heading}`);
+  console.log(`Navigation to the first complete screen, median of 5:   (goal: 250 ms, slowed 1 s)\n  ${''.padEnd(44)}${heading}`);
   for (const [name, url] of pages) {
     const times = [];
     for (const rate of rates) times.push(await timeFirstScreen(browser, url, first, rate));
-    console.log(row(name, times));
+    console.log(rows(name, times));
   }
   const terminal = terminalStart();
   console.log(`  the terminal build      ${terminal === null ? 'not measured (no build/veldor_bench)' : ms(terminal)}   (start to the main menu, median of 5 runs of 20)`);
-  console.log(`A key to the changed screen drawn, median of 20:   (goal: 16 ms, slowed 33 ms)\n  ${''.padEnd(36)}${heading}`);
+  console.log(`A key to the changed screen, median of 20:   (goal: 16 ms, slowed 33 ms)\n  ${''.padEnd(44)}${heading}`);
   for (const [name, url] of pages) {
     const keys = [];
     for (const rate of rates) keys.push(await timeKeys(browser, url, rate));
-    console.log(row(`${name}: a menu move`, keys.map((k) => k.move)));
-    console.log(row(`${name}: an answer`, keys.map((k) => k.answer)));
+    console.log(rows(`${name}: a menu move`, keys.map((k) => k.move)));
+    console.log(rows(`${name}: an answer`, keys.map((k) => k.answer)));
   }
   // At other pixel ratios than 1 the WebGL renderer draws the screen.
   const sharp = { deviceScaleFactor: 2 };
   const sharpBrowser = await launchChromium(sharp);
   try {
-    console.log(`At a device pixel ratio of 2 (the WebGL renderer), the served site:\n  ${''.padEnd(36)}${heading}`);
+    console.log(`At a device pixel ratio of 2 (the WebGL renderer), the served site:\n  ${''.padEnd(44)}${heading}`);
     const firsts = [];
     const keys = [];
     for (const rate of rates) {
       firsts.push(await timeFirstScreen(sharpBrowser, server.url, first, rate, sharp));
       keys.push(await timeKeys(sharpBrowser, server.url, rate, sharp));
     }
-    console.log(row('the first screen', firsts));
-    console.log(row('a menu move', keys.map((k) => k.move)));
-    console.log(row('an answer', keys.map((k) => k.answer)));
+    console.log(rows('the first screen', firsts));
+    console.log(rows('a menu move', keys.map((k) => k.move)));
+    console.log(rows('an answer', keys.map((k) => k.answer)));
   } finally {
     await sharpBrowser.close();
   }

@@ -1,7 +1,8 @@
 // The program's windows as the program tells them (its screen notes, one JSON text each):
 // which windows are open, oldest first, with their kind and their rectangle in screen cells
 // (1-based, inclusive, the frame included), and for a menu its entries and selected one;
-// and the order that keeps the notes in step with the terminal's writes.
+// what a window's cells say in words, where the answer being typed starts, the viewer's
+// page, and how these move when its text scrolls; and the order that keeps the notes in step with the terminal's writes.
 
 // A note's text as an object, or null for one that is not JSON (an older or newer program
 // may say things this page does not know).
@@ -16,7 +17,9 @@ export function parseScreenNote(text) {
 
 // The window stack. handle(note) takes a note (an object); top() is the newest window
 // ({ kind, left, top, right, bottom }, with menu: { entries, selected } once a menu has
-// said them), or null; windows() all of them, oldest first; onChange(listener) calls the
+// said them, texts: [{ words, left, top, right, bottom }] for cells that say words,
+// answer: { column, row } while a line is typed, page: { page, pages } in the viewer), or
+// null; windows() all of them, oldest first; onChange(listener) calls the
 // listener with each note taken and the stack after it, and gives back a function that
 // stops it; reset() empties the stack, as a new run of the program starts.
 // A window object stays the same object while it is open, so that it can be a key.
@@ -39,6 +42,8 @@ export function createWindowTracker() {
       } else if (note.splash && typeof note.splash === 'object') {
         const window = tracker.top();
         if (window !== null) window.splash = note.splash;
+      } else {
+        keepWindowNote(tracker.top(), note);
       }
       for (const listener of listeners) listener(note, tracker);
     },
@@ -57,6 +62,44 @@ export function createWindowTracker() {
     },
   };
   return tracker;
+}
+
+const overlap = (a, b) => a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+
+// A note about the top window's cells: words for some of them (which take the place of
+// any words for the same cells before), the answer being typed, the viewer's page, its
+// text scrolled. Each is a new object, so that it can be a key of what has been said.
+function keepWindowNote(window, note) {
+  if (window === null) return;
+  if (typeof note.text === 'string') {
+    const { left, top, right, bottom } = note;
+    const text = { words: note.text, left, top, right, bottom };
+    window.texts = [...(window.texts ?? []).filter((other) => !overlap(other, text)), text];
+  } else if ('answer' in note) {
+    window.answer = note.answer && typeof note.answer === 'object' ? { column: note.answer.column, row: note.answer.row } : null;
+  } else if (typeof note.page === 'number') {
+    window.page = { page: note.page, pages: note.pages };
+  } else if (note.scrolled && typeof note.scrolled === 'object') {
+    scrollWindow(window, note.scrolled);
+  }
+}
+
+// The text of `region` scrolled up a row: words for its cells and the answer's start move
+// with it (the same objects); words keep what is left of their cells, and go with the last
+// of them, as the answer's start goes with its row.
+function scrollWindow(window, region) {
+  const moves = (left, top, right, bottom) => overlap({ left, top, right, bottom }, region);
+  window.texts = window.texts?.filter((text) => {
+    if (!moves(text.left, text.top, text.right, text.bottom)) return true;
+    text.top = Math.max(text.top - 1, region.top);
+    text.bottom--;
+    return text.bottom >= region.top;
+  });
+  const answer = window.answer;
+  if (answer && moves(answer.column, answer.row, answer.column, answer.row)) {
+    answer.row--;
+    if (answer.row < region.top) window.answer = null;
+  }
 }
 
 // The terminal's writes with callbacks to run after them: after(callback) runs the

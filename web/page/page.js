@@ -1,6 +1,7 @@
 // The page: starts the program on the screen and gives it the host's hooks (the screen, the
 // keyboard, the speaker, the end), and wires up the controls below the screen. The entry
 // module of index.html.
+import { listenForReadAgain } from './again.js';
 import { createAnnouncer, nameKeyboard } from './announce.js';
 import { keepCopyAndPasteKeys } from './clipboard.js';
 import { createFingerKeys } from './fingers.js';
@@ -42,8 +43,9 @@ function startPage() {
   keepCopyAndPasteKeys(term);
   chooseOnScreenKeyboard(term);
   nameKeyboard(term);
-  // What a screen reader hears of the windows.
+  // What a screen reader hears of the windows, and again on asking.
   const announcer = createAnnouncer(term, windows, holder);
+  listenForReadAgain(term, holder, document.getElementById('again'), () => announcer.again());
 
   const send = (piece) => {
     if (veldor.exitCode !== null) restart();
@@ -84,8 +86,9 @@ function startPage() {
         speaker.off();
         veldor.exitCode = code;
         // The screen keeps the focus: any key, a tap on the screen or the button starts it
-        // again.
+        // again, as a listener is told once the last screen is up.
         restartButton.hidden = false;
+        ordered().after(() => { if (current()) announcer.ended(); });
       },
     };
     createVeldor({

@@ -177,8 +177,10 @@ export function defineTouchTests({ open, expectSteps, toMenu, downs }) {
     assert.equal(await focused(), 'xterm-helper-textarea');
     assert.equal(await ring(), 'solid', 'the ring shows the screen has the focus');
     await page.keyboard.press('Shift+Tab');
-    assert.equal(await focused(), 'print');
+    assert.equal(await focused(), 'again');
     assert.equal(await ring(), 'none', 'no ring while a button has the focus');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focused(), 'print');
     await page.keyboard.press('Shift+Tab');
     assert.equal(await focused(), 'save');
     await page.keyboard.press('Shift+Tab');

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
-import { createSpeech } from '../../page/announce.js';
+import { END_PHRASE, createSpeech } from '../../page/announce.js';
 import { rowText } from '../../page/keys.js';
 import { createWindowTracker } from '../../page/notes.js';
 import { fakeTerminal } from './fakes.mjs';
@@ -69,6 +69,7 @@ test('the notes between two waits say the splash, a menu and its moves', () => {
 test('a dialog says its question, not the answer typed, then the working row by row', () => {
   const { tracker, speech, show } = speechOver();
   tracker.handle({ open: 'dialog', left: 4, top: 10, right: 76, bottom: 16 });
+  tracker.handle({ answer: { column: 34, row: 11 } });
   const question = ' Zadejte dělenec (1.číslo) :';
   const dialog = (answer) => [...Array(10).fill(''), `   ║${question}${answer}`.padEnd(75) + '║'];
   show(dialog(''), 10);
@@ -108,4 +109,93 @@ test('a message box or a viewer says all its text once anything changed, not its
   tracker.handle({ open: 'message', left: 1, top: 1, right: 20, bottom: 5 });
   show(page(' Chyba v zadání', ' Stiskni klávesu.'));
   assert.deepEqual(speech.say(), ['Chyba v zadání', 'Stiskni klávesu.']);
+});
+
+// A dialog's window (4, 10)–(76, 16) with the rows 11 to 15 inside its frame.
+const dialogBox = { open: 'dialog', left: 4, top: 10, right: 76, bottom: 16 };
+const inDialog = (...rows) => [...Array(10).fill(''), ...rows.map((row) => `   ║${row}`.padEnd(75) + '║')];
+
+test('a fraction is heard as a pupil writes it, once, in place of its three rows', () => {
+  const { tracker, speech, show } = speechOver();
+  // SČÍTÁNÍ ZLOMKŮ: its picture, told in words, and its first question beside it.
+  tracker.handle(dialogBox);
+  tracker.handle({ text: 'A/B + C/D', left: 5, top: 12, right: 16, bottom: 14 });
+  tracker.handle({ answer: { column: 30, row: 12 } });
+  const question = (answer, zero = '') => inDialog(' A,B,C,D : přirozená čísla  A,B,C,D>0', `  A     C    Zadejte A :${answer}`, ` ─── + ───${zero}`, '  B     D');
+  show(question(''), 11);
+  assert.deepEqual(speech.say(), ['A,B,C,D : přirozená čísla  A,B,C,D>0', 'A/B + C/D', 'Zadejte A :']);
+  // The result window of 1/3 - 1/2: its three rows are one row of words.
+  tracker.handle({ close: true });
+  tracker.handle({ open: 'dialog', left: 4, top: 11, right: 76, bottom: 15 });
+  tracker.handle({ text: '1/3 - 1/2 = -1/6 = -1/6', left: 6, top: 12, right: 28, bottom: 14 });
+  show([...Array(10).fill(''), ...golden('fraction_subtract_1_3_1_2')]);
+  assert.deepEqual(speech.say(), ['1/3 - 1/2 = -1/6 = -1/6']);
+  assert.deepEqual(speech.say(), [], 'said once');
+});
+
+test('a question asked again on its row is heard again; the answer typed never is', () => {
+  const { tracker, speech, show } = speechOver();
+  tracker.handle(dialogBox);
+  tracker.handle({ answer: { column: 30, row: 12 } });
+  const rows = (answer, next = '') => inDialog(' A,B,C,D : přirozená čísla  A,B,C,D>0', `  A     C    Zadejte A :${answer}`, next);
+  show(rows(''), 11);
+  assert.deepEqual(speech.say(), ['A,B,C,D : přirozená čísla  A,B,C,D>0', 'A     C    Zadejte A :']);
+  for (const [step, notes, screen, says] of [
+    ['typed', [], rows(' -1'), []],
+    ['refused, asked again', [{ answer: null }, { answer: { column: 30, row: 12 } }], rows(''), ['A     C    Zadejte A :']],
+    ['typed again', [], rows(' 0'), []],
+    ['refused again, and the row not cleared', [{ answer: null }, { answer: { column: 30, row: 12 } }], rows(' 0'), ['A     C    Zadejte A :']],
+    // Enter on an empty answer: the answer goes on at the start of the next row.
+    ['Enter on an empty answer', [{ answer: null }, { answer: { column: 5, row: 13 } }], rows(' 0', ''), []],
+    ['typed on the next row', [], rows(' 0', '1'), []],
+    ['Backspace, and typed again', [], rows(' 0', '9'), []],
+    ['accepted', [{ answer: null }], rows(' 0', '9'), []],
+  ]) {
+    for (const note of notes) tracker.handle(note);
+    show(screen, 12);
+    assert.deepEqual(speech.say(), says, step);
+  }
+  show(inDialog(' A,B,C,D : přirozená čísla  A,B,C,D>0', '  A     C    Zadejte A : 0', '9', ' B se nesmí rovnat nule!'), 14);
+  assert.deepEqual(speech.say(), ['B se nesmí rovnat nule!'], 'a message under the answer');
+});
+
+test('the viewer says its page with each page, and where a key leaves it', () => {
+  const { tracker, speech, show } = speechOver();
+  tracker.handle({ open: 'viewer', left: 1, top: 1, right: 20, bottom: 5 });
+  const page = (...rows) => ['', ...rows.map((row) => `║${row}`.padEnd(19) + '║')];
+  for (const [step, number, screen, says] of [
+    ['the first page', 1, page(' první', ' řádek'), ['strana 1 z 7', 'první', 'řádek']],
+    ['PgDn', 2, page(' druhá', ' řádek'), ['strana 2 z 7', 'druhá', 'řádek']],
+    ['PgUp', 1, page(' první', ' řádek'), ['strana 1 z 7', 'první', 'řádek']],
+    ['PgUp on the first page', 1, page(' první', ' řádek'), ['strana 1 z 7']],
+  ]) {
+    tracker.handle({ page: number, pages: 7 });
+    show(screen);
+    assert.deepEqual(speech.say(), says, step);
+  }
+});
+
+test('the window being worked in is heard again whole; the end is said', () => {
+  const { tracker, speech, show } = speechOver();
+  show(splash);
+  for (const note of [...splashNotes, mainMenu, selected(2)]) tracker.handle(note);
+  speech.say();
+  assert.deepEqual(speech.again(), ['Menu: MATEMATIKA, FYZIKA, HELP, KONEC!', 'FYZIKA, 2 z 4'], 'a menu');
+  // A fraction's question with a message over it: the dialog, its words and the message.
+  tracker.handle(dialogBox);
+  tracker.handle({ text: 'A/B + C/D', left: 5, top: 12, right: 16, bottom: 14 });
+  tracker.handle({ answer: { column: 30, row: 12 } });
+  tracker.handle({ open: 'message', left: 4, top: 16, right: 76, bottom: 18 });
+  show([...inDialog(' A,B,C,D : přirozená čísla  A,B,C,D>0', '  A     C    Zadejte A : 12', ' ─── + ───', '  B     D'), '', '', `   ║ Chyba v zadání`.padEnd(75) + '║'], 11);
+  speech.say();
+  const whole = ['A,B,C,D : přirozená čísla  A,B,C,D>0', 'A/B + C/D', 'Zadejte A :', 'Chyba v zadání'];
+  assert.deepEqual(speech.again(), whole, 'a dialog and its message');
+  assert.deepEqual(speech.again(), whole, 'as often as asked');
+  assert.deepEqual(speech.say(), [], 'nothing new meanwhile');
+  assert.deepEqual(speech.ended(), [END_PHRASE]);
+  assert.equal(speech.menu(), null);
+  assert.deepEqual(speech.again(), [END_PHRASE], 'after the end');
+  tracker.reset();
+  speech.reset();
+  assert.deepEqual(speech.again(), [], 'a new run, before its first window');
 });

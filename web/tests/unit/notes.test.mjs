@@ -49,6 +49,54 @@ test('a note that is not JSON, or not an object, changes nothing', () => {
   assert.deepEqual(parseScreenNote(JSON.stringify(division)), division);
 });
 
+test('the top window keeps the words of its cells, the answer being typed and the viewer\'s page', () => {
+  const tracker = createWindowTracker();
+  tracker.handle(division);
+  const picture = { words: 'A/B + C/D', left: 20, top: 10, right: 31, bottom: 12 };
+  const steps = [
+    [{ text: 'A/B + C/D', left: 20, top: 10, right: 31, bottom: 12 }, { texts: [picture] }],
+    [{ answer: { column: 45, row: 10 } }, { texts: [picture], answer: { column: 45, row: 10 } }],
+    [{ answer: null }, { texts: [picture], answer: null }],
+    // Words for cells that had words before take their place; words for others are kept.
+    [{ text: '1/2', left: 20, top: 12, right: 24, bottom: 14 }, { texts: [{ words: '1/2', left: 20, top: 12, right: 24, bottom: 14 }], answer: null }],
+    [{ text: '3', left: 40, top: 12, right: 41, bottom: 14 },
+      { texts: [{ words: '1/2', left: 20, top: 12, right: 24, bottom: 14 }, { words: '3', left: 40, top: 12, right: 41, bottom: 14 }], answer: null }],
+    [{ page: 2, pages: 7 }, { page: { page: 2, pages: 7 } }],
+  ];
+  for (const [note, kept] of steps) {
+    tracker.handle(note);
+    const top = tracker.top();
+    assert.deepEqual(Object.fromEntries(Object.keys(kept).map((key) => [key, top[key]])), kept, JSON.stringify(note));
+  }
+  tracker.handle({ close: true });
+  tracker.handle({ text: 'nikde', left: 1, top: 1, right: 5, bottom: 3 }); // no window to keep it
+  assert.equal(tracker.top(), null);
+});
+
+test('a scroll moves the words of cells and the answer\'s start with the text; what leaves the top is gone', () => {
+  const tracker = createWindowTracker();
+  tracker.handle(division);
+  tracker.handle({ text: 'A/B', left: 20, top: 9, right: 24, bottom: 11 });
+  tracker.handle({ text: '1/2', left: 30, top: 15, right: 34, bottom: 17 });
+  tracker.handle({ answer: { column: 30, row: 10 } });
+  const [picture, result] = tracker.top().texts;
+  const region = { left: 20, top: 9, right: 60, bottom: 17 };
+  tracker.handle({ scrolled: region });
+  assert.deepEqual(tracker.top().texts, [
+    { words: 'A/B', left: 20, top: 9, right: 24, bottom: 10 }, // its top row has left
+    { words: '1/2', left: 30, top: 14, right: 34, bottom: 16 },
+  ]);
+  assert.ok(tracker.top().texts[0] === picture && tracker.top().texts[1] === result, 'the same objects');
+  assert.deepEqual(tracker.top().answer, { column: 30, row: 9 });
+  // A scroll beside them moves nothing.
+  tracker.handle({ scrolled: { ...region, left: 40 } });
+  assert.deepEqual([picture.bottom, result.top, tracker.top().answer.row], [10, 14, 9]);
+  tracker.handle({ scrolled: region });
+  assert.equal(tracker.top().answer, null, 'the answer\'s row has left');
+  tracker.handle({ scrolled: region });
+  assert.deepEqual(tracker.top().texts, [result], 'the picture\'s last row has left');
+});
+
 test('a callback after the writes runs once the writes before it are on the screen, in order', () => {
   // A terminal whose writes are parsed when the test says.
   const parsed = [];
