@@ -2,15 +2,14 @@
 // network after one visit, a new version that takes the place of the kept one, and the alert
 // when a file of the site does not load.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { chromiumPath, launchChromium, openProgram, waitForFirstScreen } from './support/browser.mjs';
 import { typeScript } from './support/keys.mjs';
-import { siteDirectory, sourceRoot, startServer } from './support/site.mjs';
+import { siteDirectory, siteName, startServer, writeNewVersion } from './support/site.mjs';
 import { chromium } from 'playwright-core';
 
 const temporary = [];
@@ -60,7 +59,7 @@ describe('the web app of the served site', () => {
   }
 
   test('the manifest, its icons and the worker as the server gives them', async () => {
-    const manifestAnswer = await fetch(new URL('manifest.webmanifest', server.url));
+    const manifestAnswer = await fetch(new URL(siteName('manifest.webmanifest'), server.url));
     assert.equal(manifestAnswer.headers.get('content-type'), 'application/manifest+json');
     const manifest = await manifestAnswer.json();
     for (const [field, value] of Object.entries({ short_name: 'VELDOR', lang: 'cs', display: 'standalone', start_url: './', scope: './' })) {
@@ -116,10 +115,8 @@ describe('the web app of the served site', () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     const [first] = (await keptSite(page)).names;
 
-    // The new version: another stylesheet, and its worker as the build writes it.
-    appendFileSync(path.join(copy, 'page.css'), '/* the new version */\n');
-    execFileSync(process.env.VELDOR_CMAKE ?? 'cmake', [`-DSITE=${copy}`, `-DTEMPLATE=${path.join(sourceRoot, 'web', 'service-worker.js')}`,
-      `-DOUTPUT=${path.join(copy, 'service-worker.js')}`, '-P', path.join(sourceRoot, 'cmake', 'web_worker.cmake')]);
+    // The new version: another stylesheet, and its worker, as the build writes them.
+    writeNewVersion(newFolder(), copy, { 'page.css': '/* the new version */\n' });
     await page.reload();
     await waitForFirstScreen(page);
     await page.evaluate(() => { window.veldorTestVisit = 'second'; });
@@ -137,11 +134,12 @@ describe('the web app of the served site', () => {
     await page.locator('#restart').click();
     await waitForFirstScreen(page);
     assert.equal(await page.evaluate(() => window.veldorTestVisit), undefined, 'Spustit znovu loads the new version');
-    const css = await page.evaluate(() => fetch('page.css').then((answer) => answer.text()));
+    const css = await page.evaluate((name) => fetch(name).then((answer) => answer.text()), siteName('page.css', copy));
     assert.ok(css.endsWith('/* the new version */\n'), 'the new stylesheet');
   });
 
-  // A file of the site missing (404) or broken, and the errors the browser reports of it.
+  // A file of the site (by its plain name) missing (404) or broken, and the errors the
+  // browser reports of it.
   const notFound = { status: 404, body: 'Not found\n' };
   const consoleNotFound = /^console error: Failed to load resource: .* 404/;
   for (const { file, how, answer, problem } of [
@@ -152,11 +150,12 @@ describe('the web app of the served site', () => {
     { file: 'page.js', how: 'is missing', answer: notFound, problem: consoleNotFound },
   ]) {
     test(`the page says so when ${file} ${how}`, async (t) => {
-      const prepare = (context) => context.route(`**/${file}`, (route) => route.fulfill(answer));
+      const name = siteName(file);
+      const prepare = (context) => context.route(`**/${name}`, (route) => route.fulfill(answer));
       const { page, problems } = await open(t, server.url, { wait: false, prepare });
       const alert = page.getByRole('alert');
       await alert.waitFor();
-      assert.match(await alert.textContent(), new RegExp(`^Soubor ${file.replace('.', '\\.')} se nepodařilo načíst\\. Načtěte stránku znovu`));
+      assert.match(await alert.textContent(), new RegExp(`^Soubor ${name.replaceAll('.', '\\.')} se nepodařilo načíst\\. Načtěte stránku znovu`));
       assert.equal(await page.locator('#loading').count(), 0, 'no loading line');
       if (problem) expectProblems(problems, problem);
     });
