@@ -1,15 +1,16 @@
 // The web app of the served site: what a browser needs to install it, the start without the
 // network after one visit, a new version that takes the place of the kept one, and the alert
-// when a file of the site does not load.
+// when a file of the site or the single file does not load.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
 import { chromiumPath, launchChromium, openProgram, waitForFirstScreen } from './support/browser.mjs';
 import { typeScript } from './support/keys.mjs';
-import { siteDirectory, siteName, startServer, writeNewVersion } from './support/site.mjs';
+import { singleFile, siteDirectory, siteName, startServer, writeNewVersion } from './support/site.mjs';
 import { chromium } from 'playwright-core';
 
 const temporary = [];
@@ -138,8 +139,9 @@ describe('the web app of the served site', () => {
     assert.ok(css.endsWith('/* the new version */\n'), 'the new stylesheet');
   });
 
-  // A file of the site (by its plain name) missing (404) or broken, and the errors the
-  // browser reports of it.
+  // A file of the site (by its plain name) missing (404) or broken, and the errors the browser
+  // reports of it. A module is named, not page.js that imports it; a stylesheet stops the
+  // start, which would show the page's parts unstyled.
   const notFound = { status: 404, body: 'Not found\n' };
   const consoleNotFound = /^console error: Failed to load resource: .* 404/;
   for (const { file, how, answer, problem } of [
@@ -148,6 +150,10 @@ describe('the web app of the served site', () => {
     { file: 'xterm.js', how: 'is missing', answer: notFound, problem: consoleNotFound },
     { file: 'xterm.js', how: 'is broken', answer: { contentType: 'text/javascript', body: 'this is not (JavaScript' }, problem: /^page error: / },
     { file: 'page.js', how: 'is missing', answer: notFound, problem: consoleNotFound },
+    { file: 'announce.js', how: 'is missing', answer: notFound, problem: consoleNotFound },
+    { file: 'screen.js', how: 'is broken', answer: { contentType: 'text/javascript', body: 'export const x = (;' }, problem: /^page error: / },
+    { file: 'xterm.css', how: 'is missing', answer: notFound, problem: consoleNotFound },
+    { file: 'page.css', how: 'is missing', answer: notFound, problem: consoleNotFound },
   ]) {
     test(`the page says so when ${file} ${how}`, async (t) => {
       const name = siteName(file);
@@ -157,7 +163,43 @@ describe('the web app of the served site', () => {
       await alert.waitFor();
       assert.match(await alert.textContent(), new RegExp(`^Soubor ${name.replaceAll('.', '\\.')} se nepodařilo načíst\\. Načtěte stránku znovu`));
       assert.equal(await page.locator('#loading').count(), 0, 'no loading line');
+      if (file.endsWith('.css')) assert.equal(await page.locator('.xterm').count(), 0, 'no screen beside the message');
       if (problem) expectProblems(problems, problem);
+    });
+  }
+});
+
+describe('the single file cut short', () => {
+  let browser;
+  let folder;
+  let whole;
+  before(async () => {
+    browser = await launchChromium();
+    folder = mkdtempSync(path.join(tmpdir(), 'veldor-cut-'));
+    whole = readFileSync(singleFile);
+  });
+  after(async () => {
+    await browser?.close();
+    rmSync(folder, { recursive: true, force: true });
+  });
+
+  for (const part of [0.3, 0.6, 0.95]) {
+    test(`at ${part * 100} % of its length it says the file is incomplete`, async () => {
+      // Named as the whole one, which the message names.
+      const cut = path.join(mkdtempSync(path.join(folder, 'part-')), 'veldor.html');
+      writeFileSync(cut, whole.subarray(0, Math.floor(whole.length * part)));
+      const { page, context, problems } = await openProgram(browser, pathToFileURL(cut).href, {}, { wait: false });
+      try {
+        const alert = page.getByRole('alert');
+        await alert.waitFor();
+        const text = await alert.textContent();
+        assert.match(text, /^Program VELDOR nelze spustit: soubor veldor\.html je neúplný\. Zkopírujte nebo stáhněte ho/);
+        assert.doesNotMatch(text, /na webu|page\.js/);
+        assert.equal(await page.locator('#loading').count(), 0, 'no loading line');
+        assert.deepEqual(problems, []);
+      } finally {
+        await context.close();
+      }
     });
   }
 });
