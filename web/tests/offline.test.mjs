@@ -1,6 +1,6 @@
 // The web app of the served site: what a browser needs to install it, the start without the
-// network after one visit, a new version that takes the place of the kept one, and the alert
-// when a file of the site or the single file does not load.
+// network after one visit, a new version that takes the place of the kept one, what needs
+// HTTPS, and the alert when a file of the site or the single file does not load.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -137,6 +137,29 @@ describe('the web app of the served site', () => {
     assert.equal(await page.evaluate(() => window.veldorTestVisit), undefined, 'Spustit znovu loads the new version');
     const css = await page.evaluate((name) => fetch(name).then((answer) => answer.text()), siteName('page.css', copy));
     assert.ok(css.endsWith('/* the new version */\n'), 'the new stylesheet');
+  });
+
+  test('over plain http from another computer the page says what it cannot do, to whoever looks after the site', async () => {
+    // The site under a name of the school network: not localhost, so not a secure context.
+    const host = 'veldor.skola.test';
+    const schoolBrowser = await launchChromium({ args: [`--host-resolver-rules=MAP ${host} 127.0.0.1`] });
+    try {
+      const url = server.url.replace('127.0.0.1', host);
+      const { page, context, problems } = await openProgram(schoolBrowser, url, {}, { wait: false });
+      const warnings = [];
+      page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
+      await waitForFirstScreen(page);
+      const note = page.getByRole('note');
+      await note.waitFor();
+      assert.equal(await note.textContent(), 'Pro správce webu: přes http (bez https) nejde VELDOR nainstalovat jako aplikaci ani spustit bez sítě.');
+      assert.deepEqual(await page.evaluate(() => [window.isSecureContext, 'serviceWorker' in navigator]), [false, false]);
+      assert.ok(warnings.some((text) => text.startsWith('VELDOR (pro správce webu): ') && text.includes(url) && /https/.test(text)), 'told in the console');
+      assert.ok(await page.getByRole('alert').isHidden(), 'the program runs: nothing alarms the pupil');
+      assert.deepEqual(problems, []);
+      await context.close();
+    } finally {
+      await schoolBrowser.close();
+    }
   });
 
   // A file of the site (by its plain name) missing (404) or broken, and the errors the browser
