@@ -185,7 +185,7 @@ describe('the web app of the served site', () => {
       const alert = page.getByRole('alert');
       await alert.waitFor();
       assert.match(await alert.textContent(), new RegExp(`^Soubor ${name.replaceAll('.', '\\.')} se nepodařilo načíst\\. Načtěte stránku znovu`));
-      assert.equal(await page.locator('#loading').count(), 0, 'no loading line');
+      assert.equal(await page.locator('#loading, #controls').count(), 0, 'no loading line, no buttons');
       if (file.endsWith('.css')) assert.equal(await page.locator('.xterm').count(), 0, 'no screen beside the message');
       if (problem) expectProblems(problems, problem);
     });
