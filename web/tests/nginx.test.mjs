@@ -40,7 +40,7 @@ async function startNginx(prefix, root) {
   writeFileSync(config, `worker_processes 1;
 pid "${path.join(prefix, 'nginx.pid')}";
 error_log "${path.join(prefix, 'error.log')}";
-events { worker_connections 64; }
+events { worker_connections 768; }
 http {
   include ${kMimeTypes};
   default_type application/octet-stream;
@@ -153,13 +153,10 @@ describe('the site behind nginx', { skip: !nginx && 'nginx was not found (Debian
       const url = servers[server];
       const first = await openProgram(browser, url, { serviceWorkers: worker ? 'allow' : 'block' });
       const { context, problems } = first;
-      const keptVersion = () => first.page.evaluate(() => caches.keys());
       try {
-        let kept = null;
         if (worker) {
           const scope = await first.page.evaluate(async () => (await navigator.serviceWorker.ready).scope);
           assert.equal(scope, url, 'the worker keeps the folder');
-          kept = await keptVersion();
         }
         assert.deepEqual(await versionsRun(first.page), whole(1));
 
@@ -168,9 +165,12 @@ describe('the site behind nginx', { skip: !nginx && 'nginx was not found (Debian
         writeNewVersion(mkdtempSync(path.join(folder, 'plain-')), next, kMarks);
         putUp(next);
 
-        // The pupil opens the page again, and again after that: each time one version whole.
+        // The pupil opens the page again and again, each time one version whole, until the
+        // new version comes: at once where index.html is asked for each time, once the new
+        // worker has kept it, or at the reload after the browser's own reckoning.
         const seen = [];
-        for (let visit = 0; visit < 2; visit += 1) {
+        for (let visit = 0; seen.at(-1) !== 2 && (worker || visit < 2); visit += 1) {
+          if (visit > 0) await first.page.waitForTimeout(500);
           const again = await context.newPage();
           again.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
           again.on('console', (message) => { if (message.type() === 'error') problems.push(`console error: ${message.text()}`); });
@@ -181,18 +181,11 @@ describe('the site behind nginx', { skip: !nginx && 'nginx was not found (Debian
           seen.push(versions['page.js']);
           await again.close();
         }
-        // Once the new worker has kept the new version, or at once without one, a reload
-        // gives the new version. The browser looks for a new worker after a visit when it
-        // sees fit: here at once.
-        if (worker) await first.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-        for (let names = kept; worker && (names.length !== 1 || names[0] === kept[0]); names = await keptVersion()) {
-          await first.page.waitForTimeout(100);
-        }
         await first.page.reload();
         await waitForFirstScreen(first.page);
         assert.deepEqual(await versionsRun(first.page), whole(2), 'reloaded: the new version');
         if (server === 'stock' && !worker) assert.deepEqual(seen, [1, 1], 'the old index.html kept by the browser\'s own reckoning: the old version whole');
-        if (server === 'configured' && !worker) assert.deepEqual(seen, [2, 2], 'no-cache: the new version at the next visit');
+        if (server === 'configured' && !worker) assert.deepEqual(seen, [2], 'no-cache: the new version at the next visit');
         assert.deepEqual(problems, []);
       } finally {
         await context.close();
