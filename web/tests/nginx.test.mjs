@@ -165,12 +165,12 @@ describe('the site behind nginx', { skip: !nginx && 'nginx was not found (Debian
         writeNewVersion(mkdtempSync(path.join(folder, 'plain-')), next, kMarks);
         putUp(next);
 
-        // The pupil opens the page again and again, each time one version whole, until the
-        // new version comes: at once where index.html is asked for each time, once the new
-        // worker has kept it, or at the reload after the browser's own reckoning.
+        // The pupil opens the page again, and again, each time one version whole. Without a
+        // worker the browser's HTTP cache decides which; with one, the worker gives the old
+        // version until the browser has found and installed the new worker, which it does
+        // when it sees fit (the worker's own test: offline.test.mjs).
         const seen = [];
-        for (let visit = 0; seen.at(-1) !== 2 && (worker || visit < 2); visit += 1) {
-          if (visit > 0) await first.page.waitForTimeout(500);
+        for (let visit = 0; visit < 2; visit += 1) {
           const again = await context.newPage();
           again.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
           again.on('console', (message) => { if (message.type() === 'error') problems.push(`console error: ${message.text()}`); });
@@ -183,9 +183,11 @@ describe('the site behind nginx', { skip: !nginx && 'nginx was not found (Debian
         }
         await first.page.reload();
         await waitForFirstScreen(first.page);
-        assert.deepEqual(await versionsRun(first.page), whole(2), 'reloaded: the new version');
+        const reloaded = await versionsRun(first.page);
+        if (worker) assert.equal(new Set(Object.values(reloaded)).size, 1, `reloaded: one version: ${JSON.stringify(reloaded)}`);
+        else assert.deepEqual(reloaded, whole(2), 'reloaded: the new version');
         if (server === 'stock' && !worker) assert.deepEqual(seen, [1, 1], 'the old index.html kept by the browser\'s own reckoning: the old version whole');
-        if (server === 'configured' && !worker) assert.deepEqual(seen, [2], 'no-cache: the new version at the next visit');
+        if (server === 'configured' && !worker) assert.deepEqual(seen, [2, 2], 'no-cache: the new version at the next visit');
         assert.deepEqual(problems, []);
       } finally {
         await context.close();
