@@ -1,5 +1,7 @@
 # The browser program's site and page, made once the program and the tests are: the site
-# (build-web/site) and the one self-contained page (build-web/veldor.html).
+# (build-web/site) and the one self-contained page (build-web/veldor.html), both from the
+# page's files under their plain names (build-web/plain).
+set(VELDOR_PLAIN_DIR ${CMAKE_BINARY_DIR}/plain)
 set(VELDOR_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(VELDOR_WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 set(VELDOR_XTERM_DIR ${VELDOR_WEB_DIR}/node_modules/@xterm/xterm)
@@ -33,7 +35,7 @@ function(veldor_web_program target)
 endfunction()
 
 veldor_web_program(veldor)
-set_target_properties(veldor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELDOR_SITE_DIR})
+set_target_properties(veldor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELDOR_PLAIN_DIR})
 
 # The build's own tools and the tests run under node to their end, their output flushed:
 # the tools and the in-process tests on the real file system, the out-of-memory tests
@@ -49,33 +51,34 @@ foreach(program cp_convert veldor_screenshot veldor_tests)
   endif()
 endforeach()
 
-# The site: the page's files, xterm.js, its stylesheet and its WebGL renderer beside the
-# program.
+# The page's files, xterm.js, its stylesheet and its WebGL renderer beside the program,
+# under their plain names.
 file(GLOB page_files CONFIGURE_DEPENDS ${VELDOR_WEB_DIR}/page/*)
 set(xterm_files ${VELDOR_XTERM_DIR}/lib/xterm.js ${VELDOR_XTERM_DIR}/css/xterm.css)
-add_custom_command(OUTPUT ${VELDOR_SITE_DIR}/addon-webgl.js
+add_custom_command(OUTPUT ${VELDOR_PLAIN_DIR}/addon-webgl.js
   COMMAND ${VELDOR_NODE} ${VELDOR_WEB_DIR}/module_as_script.mjs ${VELDOR_XTERM_WEBGL}
-          ${VELDOR_SITE_DIR}/addon-webgl.js WebglAddon
+          ${VELDOR_PLAIN_DIR}/addon-webgl.js WebglAddon
   DEPENDS ${VELDOR_WEB_DIR}/module_as_script.mjs ${VELDOR_XTERM_WEBGL}
   VERBATIM)
-set(copied ${VELDOR_SITE_DIR}/addon-webgl.js)
+set(copied ${VELDOR_PLAIN_DIR}/addon-webgl.js)
 foreach(file ${page_files} ${xterm_files})
   get_filename_component(name ${file} NAME)
-  add_custom_command(OUTPUT ${VELDOR_SITE_DIR}/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${VELDOR_SITE_DIR}/${name}
+  add_custom_command(OUTPUT ${VELDOR_PLAIN_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${VELDOR_PLAIN_DIR}/${name}
     DEPENDS ${file})
-  list(APPEND copied ${VELDOR_SITE_DIR}/${name})
+  list(APPEND copied ${VELDOR_PLAIN_DIR}/${name})
 endforeach()
-# Last, the service worker that keeps the site for a start without the network, with the
-# list of the site's files and a version made of them (cmake/web_worker.cmake).
-set(VELDOR_SITE_WORKER ${VELDOR_SITE_DIR}/service-worker.js)
-add_custom_command(OUTPUT ${VELDOR_SITE_WORKER}
-  COMMAND ${CMAKE_COMMAND} -DSITE=${VELDOR_SITE_DIR} -DTEMPLATE=${VELDOR_WEB_DIR}/service-worker.js
-          -DOUTPUT=${VELDOR_SITE_WORKER} -P ${CMAKE_SOURCE_DIR}/cmake/web_worker.cmake
-  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/web_worker.cmake ${VELDOR_WEB_DIR}/service-worker.js veldor ${copied}
-  COMMENT "Writing the site's service worker"
+# The site: those files under names that carry their content's hash, index.html that names
+# them, and the service worker that keeps the site for a start without the network, with
+# the list of the site's files and a version made of them (web/site.mjs).
+add_custom_command(OUTPUT ${VELDOR_SITE_DIR}/index.html ${VELDOR_SITE_DIR}/service-worker.js
+  COMMAND ${VELDOR_NODE} ${VELDOR_WEB_DIR}/site.mjs ${VELDOR_PLAIN_DIR} ${VELDOR_SITE_DIR}
+          ${VELDOR_WEB_DIR}/service-worker.js
+  DEPENDS ${VELDOR_WEB_DIR}/site.mjs ${VELDOR_WEB_DIR}/inline.mjs ${VELDOR_WEB_DIR}/service-worker.js
+          veldor ${copied}
+  COMMENT "Writing the site, its files named by their contents"
   VERBATIM)
-add_custom_target(veldor_site ALL DEPENDS ${copied} ${VELDOR_SITE_WORKER})
+add_custom_target(veldor_site ALL DEPENDS ${VELDOR_SITE_DIR}/index.html)
 
 # The one file: a second link with the wasm inside the script, then every script,
 # stylesheet and the icon of the page put into the page itself.
@@ -85,9 +88,9 @@ veldor_web_program(veldor_single_file -sSINGLE_FILE=1)
 set_target_properties(veldor_single_file PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/single_file OUTPUT_NAME veldor)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/veldor.html
-  COMMAND ${VELDOR_NODE} ${VELDOR_WEB_DIR}/inline.mjs ${VELDOR_SITE_DIR}/index.html
-          ${CMAKE_BINARY_DIR}/veldor.html ${CMAKE_BINARY_DIR}/single_file ${VELDOR_SITE_DIR}
-  DEPENDS ${VELDOR_WEB_DIR}/inline.mjs veldor_single_file veldor_site ${copied}
+  COMMAND ${VELDOR_NODE} ${VELDOR_WEB_DIR}/inline.mjs ${VELDOR_PLAIN_DIR}/index.html
+          ${CMAKE_BINARY_DIR}/veldor.html ${CMAKE_BINARY_DIR}/single_file ${VELDOR_PLAIN_DIR}
+  DEPENDS ${VELDOR_WEB_DIR}/inline.mjs veldor_single_file ${copied}
           ${CMAKE_BINARY_DIR}/single_file/veldor.js
   COMMENT "Writing veldor.html, the page with everything inside it"
   VERBATIM)

@@ -1,16 +1,21 @@
 # The page's tests, run by node in the browser build (from src/platform/web/). The chromium
 # suite under web/tests/, run against the site and the single file, compares the page's
 # screen with the terminal build's, whose veldor_reference prints the terminal's screen
-# after a key script.
+# after a key script. The site is tried behind Debian's nginx too, where there is one.
 set(VELDOR_NATIVE_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH
     "The terminal build whose veldor_reference the browser tests compare the page with")
+find_program(VELDOR_NGINX nginx PATHS /usr/sbin /usr/local/sbin NO_CMAKE_FIND_ROOT_PATH)
+if(NOT VELDOR_NGINX)
+  message(WARNING "nginx not found: the browser tests leave out the site behind nginx (Debian: nginx)")
+  set(VELDOR_NGINX "")
+endif()
 file(GLOB VELDOR_BROWSER_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/tests/*.test.mjs)
 add_test(NAME browser_e2e COMMAND ${VELDOR_NODE} --test --test-concurrency=1 ${VELDOR_BROWSER_TESTS}
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(browser_e2e PROPERTIES
   LABELS e2e
-  TIMEOUT 600
-  ENVIRONMENT "VELDOR_WEB_BUILD=${PROJECT_BINARY_DIR};VELDOR_REFERENCE=${VELDOR_NATIVE_BUILD}/veldor_reference;VELDOR_CMAKE=${CMAKE_COMMAND}")
+  TIMEOUT 900
+  ENVIRONMENT "VELDOR_WEB_BUILD=${PROJECT_BINARY_DIR};VELDOR_REFERENCE=${VELDOR_NATIVE_BUILD}/veldor_reference;VELDOR_NGINX=${VELDOR_NGINX}")
 # The page's own helpers under node, without a browser (web/tests/unit/, which the browser
 # suite's glob leaves out).
 file(GLOB VELDOR_PAGE_UNIT_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/tests/unit/*.test.mjs)

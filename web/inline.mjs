@@ -21,7 +21,7 @@ import { pathToFileURL } from 'node:url';
 // regular expressions).
 const inlineScript = (text) => text.replace(/<(?=\/script|!--)/gi, '\\x3C');
 
-const kImport = /^import\s*\{([^}]*)\}\s*from\s*(['"])([^'"]+)\2[ \t]*;?[ \t]*\r?\n?/gm;
+export const kImport = /^import\s*\{([^}]*)\}\s*from\s*(['"])([^'"]+)\2[ \t]*;?[ \t]*\r?\n?/gm;
 const kExported = /^export\s+(?=(?:async\s+)?function\b|const\b|let\b|class\b)/gm;
 const kIdentifier = /^[A-Za-z_$][\w$]*$/;
 

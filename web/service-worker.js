@@ -1,9 +1,11 @@
 // The site kept in the browser: on install every file of the site goes into a cache named
 // after the site's contents, the page's requests are answered from it (the network only for
 // what it lacks), and on activate the caches of this site's earlier versions go. The build
-// writes in the cache's version and the file list (cmake/web_worker.cmake), so a changed
-// site is a changed worker, which the browser installs at the next visit; the running page
-// keeps what it has loaded and gets the new version at its next load.
+// writes in the cache's version and the file list (web/site.mjs), so a changed site is a
+// changed worker, which the browser installs at the next visit; the running page keeps what
+// it has loaded and gets the new version at its next load. The files' names carry their
+// contents' hashes: a page of one version never gets a file of another, whichever cache
+// answers.
 const SITE_CACHE_PREFIX = `veldor ${self.registration.scope} `;
 const SITE_CACHE = `${SITE_CACHE_PREFIX}@VELDOR_SITE_VERSION@`;
 const SITE_FILES = [@VELDOR_SITE_FILES@];

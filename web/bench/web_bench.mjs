@@ -32,16 +32,16 @@ function sizeOf(file) {
 function printSizes() {
   console.log('Sizes (raw, gzip -9):');
   const site = readdirSync(siteDirectory).map((name) => ({ name, ...sizeOf(path.join(siteDirectory, name)) }));
-  for (const file of site) console.log(`  site/${file.name.padEnd(16)} ${kB(file.raw).padStart(10)} ${kB(file.gzipped).padStart(10)}`);
+  for (const file of site) console.log(`  site/${file.name.padEnd(32)} ${kB(file.raw).padStart(10)} ${kB(file.gzipped).padStart(10)}`);
   const total = site.reduce((sum, file) => ({ raw: sum.raw + file.raw, gzipped: sum.gzipped + file.gzipped }), { raw: 0, gzipped: 0 });
-  console.log(`  the whole site          ${kB(total.raw).padStart(10)} ${kB(total.gzipped).padStart(10)}   (goal: under 400 KB gzipped)`);
+  console.log(`  ${'the whole site'.padEnd(37)} ${kB(total.raw).padStart(10)} ${kB(total.gzipped).padStart(10)}   (goal: under 400 KB gzipped)`);
   const single = sizeOf(singleFile);
-  console.log(`  veldor.html             ${kB(single.raw).padStart(10)} ${kB(single.gzipped).padStart(10)}`);
+  console.log(`  ${'veldor.html'.padEnd(37)} ${kB(single.raw).padStart(10)} ${kB(single.gzipped).padStart(10)}`);
   // The texts travel inside veldor.js (emscripten embeds them in its glue); their size as
   // the terminal build has them beside it.
   const texts = ['TABULKA', 'FYZIKA', 'EULA', 'END'].map((name) => path.join(sourceRoot, 'build', name)).filter(existsSync);
   const data = texts.reduce((sum, file) => ({ raw: sum.raw + sizeOf(file).raw, gzipped: sum.gzipped + sizeOf(file).gzipped }), { raw: 0, gzipped: 0 });
-  console.log(`  data (inside veldor.js)${kB(data.raw).padStart(10)} ${kB(data.gzipped).padStart(10)}   (${texts.length} texts)`);
+  console.log(`  ${'data (inside veldor.js)'.padEnd(37)} ${kB(data.raw).padStart(10)} ${kB(data.gzipped).padStart(10)}   (${texts.length} texts)`);
 }
 
 // Slows the page's CPU by the rate (1: full speed) from before its navigation on, as

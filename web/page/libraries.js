@@ -1,9 +1,11 @@
 // The libraries the page loads as classic scripts before its modules, read here and
-// nowhere else: xterm.js, which defines Terminal, and the program's veldor.js, which
-// defines createVeldor (the module emscripten makes of the program). xterm.js's WebGL
+// nowhere else: xterm.js, which defines Terminal, the program's veldor.js, which defines
+// createVeldor (the module emscripten makes of the program), and index.html's own script,
+// which defines veldorFailure (the words and the place of a failure to start). xterm.js's WebGL
 // renderer, which defines WebglAddon, is loaded only when asked for.
 export const Terminal = globalThis.Terminal;
 export const createVeldor = globalThis.createVeldor;
+export const pageFailure = globalThis.veldorFailure;
 
 // The WebGL renderer is wanted only at some pixel ratios and only once the first screen
 // shows, so its script (a tenth of the page's) is neither fetched nor compiled before: the

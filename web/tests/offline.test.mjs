@@ -1,16 +1,16 @@
 // The web app of the served site: what a browser needs to install it, the start without the
-// network after one visit, a new version that takes the place of the kept one, and the alert
-// when a file of the site does not load.
+// network after one visit, a new version that takes the place of the kept one, what needs
+// HTTPS, and the alert when a file of the site or the single file does not load.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
 import { chromiumPath, launchChromium, openProgram, waitForFirstScreen } from './support/browser.mjs';
 import { typeScript } from './support/keys.mjs';
-import { siteDirectory, sourceRoot, startServer } from './support/site.mjs';
+import { singleFile, siteDirectory, siteName, startServer, writeNewVersion } from './support/site.mjs';
 import { chromium } from 'playwright-core';
 
 const temporary = [];
@@ -60,7 +60,7 @@ describe('the web app of the served site', () => {
   }
 
   test('the manifest, its icons and the worker as the server gives them', async () => {
-    const manifestAnswer = await fetch(new URL('manifest.webmanifest', server.url));
+    const manifestAnswer = await fetch(new URL(siteName('manifest.webmanifest'), server.url));
     assert.equal(manifestAnswer.headers.get('content-type'), 'application/manifest+json');
     const manifest = await manifestAnswer.json();
     for (const [field, value] of Object.entries({ short_name: 'VELDOR', lang: 'cs', display: 'standalone', start_url: './', scope: './' })) {
@@ -116,10 +116,8 @@ describe('the web app of the served site', () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     const [first] = (await keptSite(page)).names;
 
-    // The new version: another stylesheet, and its worker as the build writes it.
-    appendFileSync(path.join(copy, 'page.css'), '/* the new version */\n');
-    execFileSync(process.env.VELDOR_CMAKE ?? 'cmake', [`-DSITE=${copy}`, `-DTEMPLATE=${path.join(sourceRoot, 'web', 'service-worker.js')}`,
-      `-DOUTPUT=${path.join(copy, 'service-worker.js')}`, '-P', path.join(sourceRoot, 'cmake', 'web_worker.cmake')]);
+    // The new version: another stylesheet, and its worker, as the build writes them.
+    writeNewVersion(newFolder(), copy, { 'page.css': '/* the new version */\n' });
     await page.reload();
     await waitForFirstScreen(page);
     await page.evaluate(() => { window.veldorTestVisit = 'second'; });
@@ -137,11 +135,36 @@ describe('the web app of the served site', () => {
     await page.locator('#restart').click();
     await waitForFirstScreen(page);
     assert.equal(await page.evaluate(() => window.veldorTestVisit), undefined, 'Spustit znovu loads the new version');
-    const css = await page.evaluate(() => fetch('page.css').then((answer) => answer.text()));
+    const css = await page.evaluate((name) => fetch(name).then((answer) => answer.text()), siteName('page.css', copy));
     assert.ok(css.endsWith('/* the new version */\n'), 'the new stylesheet');
   });
 
-  // A file of the site missing (404) or broken, and the errors the browser reports of it.
+  test('over plain http from another computer the page says what it cannot do, to whoever looks after the site', async () => {
+    // The site under a name of the school network: not localhost, so not a secure context.
+    const host = 'veldor.skola.test';
+    const schoolBrowser = await launchChromium({ args: [`--host-resolver-rules=MAP ${host} 127.0.0.1`] });
+    try {
+      const url = server.url.replace('127.0.0.1', host);
+      const { page, context, problems } = await openProgram(schoolBrowser, url, {}, { wait: false });
+      const warnings = [];
+      page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
+      await waitForFirstScreen(page);
+      const note = page.getByRole('note');
+      await note.waitFor();
+      assert.equal(await note.textContent(), 'Pro správce webu: přes http (bez https) nejde VELDOR nainstalovat jako aplikaci ani spustit bez sítě.');
+      assert.deepEqual(await page.evaluate(() => [window.isSecureContext, 'serviceWorker' in navigator]), [false, false]);
+      assert.ok(warnings.some((text) => text.startsWith('VELDOR (pro správce webu): ') && text.includes(url) && /https/.test(text)), 'told in the console');
+      assert.ok(await page.getByRole('alert').isHidden(), 'the program runs: nothing alarms the pupil');
+      assert.deepEqual(problems, []);
+      await context.close();
+    } finally {
+      await schoolBrowser.close();
+    }
+  });
+
+  // A file of the site (by its plain name) missing (404) or broken, and the errors the browser
+  // reports of it. A module is named, not page.js that imports it; a stylesheet stops the
+  // start, which would show the page's parts unstyled.
   const notFound = { status: 404, body: 'Not found\n' };
   const consoleNotFound = /^console error: Failed to load resource: .* 404/;
   for (const { file, how, answer, problem } of [
@@ -150,15 +173,56 @@ describe('the web app of the served site', () => {
     { file: 'xterm.js', how: 'is missing', answer: notFound, problem: consoleNotFound },
     { file: 'xterm.js', how: 'is broken', answer: { contentType: 'text/javascript', body: 'this is not (JavaScript' }, problem: /^page error: / },
     { file: 'page.js', how: 'is missing', answer: notFound, problem: consoleNotFound },
+    { file: 'announce.js', how: 'is missing', answer: notFound, problem: consoleNotFound },
+    { file: 'screen.js', how: 'is broken', answer: { contentType: 'text/javascript', body: 'export const x = (;' }, problem: /^page error: / },
+    { file: 'xterm.css', how: 'is missing', answer: notFound, problem: consoleNotFound },
+    { file: 'page.css', how: 'is missing', answer: notFound, problem: consoleNotFound },
   ]) {
     test(`the page says so when ${file} ${how}`, async (t) => {
-      const prepare = (context) => context.route(`**/${file}`, (route) => route.fulfill(answer));
+      const name = siteName(file);
+      const prepare = (context) => context.route(`**/${name}`, (route) => route.fulfill(answer));
       const { page, problems } = await open(t, server.url, { wait: false, prepare });
       const alert = page.getByRole('alert');
       await alert.waitFor();
-      assert.match(await alert.textContent(), new RegExp(`^Soubor ${file.replace('.', '\\.')} se nepodařilo načíst\\. Načtěte stránku znovu`));
-      assert.equal(await page.locator('#loading').count(), 0, 'no loading line');
+      assert.match(await alert.textContent(), new RegExp(`^Soubor ${name.replaceAll('.', '\\.')} se nepodařilo načíst\\. Načtěte stránku znovu`));
+      assert.equal(await page.locator('#loading, #controls').count(), 0, 'no loading line, no buttons');
+      if (file.endsWith('.css')) assert.equal(await page.locator('.xterm').count(), 0, 'no screen beside the message');
       if (problem) expectProblems(problems, problem);
+    });
+  }
+});
+
+describe('the single file cut short', () => {
+  let browser;
+  let folder;
+  let whole;
+  before(async () => {
+    browser = await launchChromium();
+    folder = mkdtempSync(path.join(tmpdir(), 'veldor-cut-'));
+    whole = readFileSync(singleFile);
+  });
+  after(async () => {
+    await browser?.close();
+    rmSync(folder, { recursive: true, force: true });
+  });
+
+  for (const part of [0.3, 0.6, 0.95]) {
+    test(`at ${part * 100} % of its length it says the file is incomplete`, async () => {
+      // Named as the whole one, which the message names.
+      const cut = path.join(mkdtempSync(path.join(folder, 'part-')), 'veldor.html');
+      writeFileSync(cut, whole.subarray(0, Math.floor(whole.length * part)));
+      const { page, context, problems } = await openProgram(browser, pathToFileURL(cut).href, {}, { wait: false });
+      try {
+        const alert = page.getByRole('alert');
+        await alert.waitFor();
+        const text = await alert.textContent();
+        assert.match(text, /^Program VELDOR nelze spustit: soubor veldor\.html je neúplný\. Zkopírujte nebo stáhněte ho/);
+        assert.doesNotMatch(text, /na webu|page\.js/);
+        assert.equal(await page.locator('#loading').count(), 0, 'no loading line');
+        assert.deepEqual(problems, []);
+      } finally {
+        await context.close();
+      }
     });
   }
 });

@@ -6,12 +6,12 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { launchChromium, openProgram } from './support/browser.mjs';
-import { startServer } from './support/site.mjs';
+import { siteName, startServer } from './support/site.mjs';
 
 // In the page: the chosen size against the room, and the drawn screen against the
-// predicted one at a few sizes.
-async function compareSizes() {
-  const { createCellMeasure, predictScreenBox } = await import('./cellsize.js');
+// predicted one at a few sizes; cellsize.js by its name on the site.
+async function compareSizes(cellsize) {
+  const { createCellMeasure, predictScreenBox } = await import(`./${cellsize}`);
   const term = window.veldor.term;
   const measure = createCellMeasure(term.options.fontFamily);
   const webgl = term.element.querySelector('.xterm-screen canvas') !== null;
@@ -43,7 +43,7 @@ test('the predicted screen is the drawn one, and the largest that fits', async (
       const { page, context, problems } = await openProgram(browser, server.url, { viewport: { width, height }, deviceScaleFactor });
       // The WebGL renderer takes over once the first screen is shown.
       if (deviceScaleFactor !== 1) await page.waitForSelector('#screen .xterm-screen canvas', { state: 'attached' });
-      const result = await page.evaluate(compareSizes);
+      const result = await page.evaluate(compareSizes, siteName('cellsize.js'));
       await context.close();
       assert.equal(result.webgl, deviceScaleFactor !== 1, `${what}: the renderer`);
       assert.ok(result.fitsChosen && !result.fitsNext, `${what}: the largest size that fits`);

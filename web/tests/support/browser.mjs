@@ -21,10 +21,10 @@ export function chromiumPath() {
 // A device pixel ratio other than 1 is the display's own, as on a real device, and not an
 // emulation: emulated, chromium reports canvases' sizes in device pixels (which the WebGL
 // renderer sizes its canvas by) in CSS pixels. Its pages are opened with the same
-// deviceScaleFactor.
-export function launchChromium({ deviceScaleFactor = 1 } = {}) {
-  const args = deviceScaleFactor === 1 ? [] : [`--force-device-scale-factor=${deviceScaleFactor}`];
-  return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+// deviceScaleFactor. args are chromium's own further options.
+export function launchChromium({ deviceScaleFactor = 1, args = [] } = {}) {
+  const scale = deviceScaleFactor === 1 ? [] : [`--force-device-scale-factor=${deviceScaleFactor}`];
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: [...scale, ...args] });
 }
 
 // The screen reader of screen.mjs, defined in every page before its scripts run, so that a

@@ -61,5 +61,6 @@ export function defineOfflineScenarios({ open }) {
       return (await navigator.serviceWorker.ready).active.scriptURL.split('/').pop();
     });
     assert.equal(worker, served ? 'service-worker.js' : null, 'the service worker');
+    assert.ok(await page.locator('#keeper-note').isHidden(), 'a secure context: no word for the site\'s keeper');
   });
 }

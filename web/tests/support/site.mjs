@@ -1,17 +1,43 @@
-// Where the built site and the single file are, and the static server that serves the site
-// on the loopback interface for as long as a test needs it.
+// Where the built site and the single file are, the site's files by their plain names, a
+// new version of the site, and the static server that serves the site on the loopback
+// interface for as long as a test needs it.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { appendFileSync, cpSync, readdirSync } from 'node:fs';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { writeSite } from '../../site.mjs';
 
 // From the module's URL: Debian 12's Node.js 18 has no import.meta.dirname.
 export const sourceRoot = fileURLToPath(new URL('../../..', import.meta.url));
 export const webBuild = process.env.VELDOR_WEB_BUILD ?? path.join(sourceRoot, 'build-web');
 export const siteDirectory = path.join(webBuild, 'site');
+// The site's files under their plain names, which the build names by their contents.
+export const plainDirectory = path.join(webBuild, 'plain');
 export const singleFile = path.join(webBuild, 'veldor.html');
 export const singleFileUrl = pathToFileURL(singleFile).href;
+
+// The name a file of the plain folder has on the site (veldor.wasm: veldor.<hash>.wasm).
+export function siteName(plain, directory = siteDirectory) {
+  const extension = path.extname(plain);
+  const stem = plain.slice(0, plain.length - extension.length);
+  const names = readdirSync(directory).filter((name) => name.startsWith(`${stem}.`) && name.endsWith(extension) &&
+    /^[0-9a-f]{12}$/.test(name.slice(stem.length + 1, name.length - extension.length)));
+  if (names.length !== 1) throw new Error(`${plain}: ${names.length} files of that name in ${directory}`);
+  return names[0];
+}
+
+// A new version of the site written into the folder out (emptied first): the plain files
+// with the given texts appended ({ 'page.css': '...' }), named by their contents as the
+// build names them.
+export function writeNewVersion(folder, out, appended) {
+  const plain = path.join(folder, 'plain');
+  cpSync(plainDirectory, plain, { recursive: true });
+  for (const [name, text] of Object.entries(appended)) appendFileSync(path.join(plain, name), text);
+  writeSite(plain, out, path.join(sourceRoot, 'web', 'service-worker.js'));
+}
 
 // Starts web/serve.mjs on a free port; resolves to { url, stop() }. stop() ends the server
 // by its process id and waits for it.
