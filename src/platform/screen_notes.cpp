@@ -96,6 +96,15 @@ std::string ScreenNoteJson(const ScreenNote& note) {
       AppendField(out, "keys", note.keys);
       out += '}';
       break;
+    case ScreenNote::Type::kOffers:
+      out += "\"offers\":[";
+      for (std::size_t k = 0; k < note.offers.size(); ++k) {
+        if (k > 0) out += ',';
+        AppendString(out, note.offers[k]);
+      }
+      out += "],";
+      AppendField(out, "then", note.offers_then);
+      break;
   }
   out += '}';
   return out;
@@ -130,6 +139,14 @@ void NoteSplash(std::string_view title, std::string_view authors, std::string_vi
   note.authors = Words(authors);
   note.text = Words(text);
   note.keys = Words(keys);
+  Send(note);
+}
+
+void NoteOffers(const std::vector<std::string>& words, std::string_view then) {
+  ScreenNote note;
+  note.type = ScreenNote::Type::kOffers;
+  note.offers = words;
+  note.offers_then = then;
   Send(note);
 }
 

@@ -1,8 +1,9 @@
 // What the program shows, said in words for a host that can tell it on: a window opened
 // (its kind and rectangle), the newest window closed, a menu's entries and its selected
-// entry, the splash screen's texts. The page reads them to a screen reader and zooms to the
-// window being worked in; a terminal or a console has no use for them and ignores them.
-// The screen itself does not change by a note.
+// entry, the splash screen's texts, the answers the question waiting now offers. The page
+// reads them to a screen reader, zooms to the window being worked in and shows the offered
+// answers as keys; a terminal or a console has no use for them and ignores them. The screen
+// itself does not change by a note.
 #pragma once
 
 #include <string>
@@ -20,7 +21,7 @@ enum class WindowKind {
 };
 
 struct ScreenNote {
-  enum class Type { kOpen, kClose, kMenu, kSplash };
+  enum class Type { kOpen, kClose, kMenu, kSplash, kOffers };
   Type type = Type::kClose;
   // kOpen: the kind and the rectangle in screen cells (1-based, inclusive), the frame
   // included and the shadow not.
@@ -32,6 +33,11 @@ struct ScreenNote {
   // kSplash: its title, its authors, the rest of its text and its key line (code-page
   // bytes, as words: one blank between them).
   std::string title, authors, text, keys;
+  // kOffers: the words the question waiting now accepts (code-page bytes; none once it has
+  // its answer) and what a word offered is typed with after it: "enter" where the word is
+  // the whole answer, "blank" where more words follow on the line, "" where the word runs on.
+  std::vector<std::string> offers;
+  std::string offers_then;
 };
 
 // The note as one JSON object, its texts in UTF-8:
@@ -39,6 +45,7 @@ struct ScreenNote {
 //   {"close":true}
 //   {"menu":["MATEMATIKA",...],"selected":N}
 //   {"splash":{"title":"...","authors":"...","text":"...","keys":"..."}}
+//   {"offers":["d","s","o","r"],"then":"enter"|"blank"|""}
 std::string ScreenNoteJson(const ScreenNote& note);
 
 // The notes, handed to the current backend.
@@ -47,5 +54,6 @@ void NoteClose();
 void NoteMenu(const std::vector<std::string>& entries, int selected);
 void NoteSplash(std::string_view title, std::string_view authors, std::string_view text,
                 std::string_view keys);
+void NoteOffers(const std::vector<std::string>& words, std::string_view then);
 
 }  // namespace veldor
