@@ -2,7 +2,6 @@
 // layout by the room it leaves the screen, the view following the cursor and the window
 // worked in, the answers a question offers as keys, and Back and leaving.
 import assert from 'node:assert/strict';
-import { writeFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { typeScript } from './keys.mjs';
@@ -49,12 +48,10 @@ const tap = (page, name) => page.getByRole('button', { name, exact: true }).tap(
 
 export function defineFingerTests({ open, toMenu, downs }) {
   test('every key for fingers and button whole, 44 x 44 CSS px at least, apart, in view, from 320 px wide up', async (t) => {
-    const measured = {};
     for (const [width, height] of devices) {
       const { page } = await open(t, touch(width, height));
       await frames(page);
-      const { layout, keys, holder } = await layoutOf(page);
-      measured[`${width}x${height}`] = { layout, holder, keys };
+      const { layout, keys } = await layoutOf(page);
       const where = `${width} x ${height} (${layout})`;
       assert.ok(keys.length >= 24, `${where}: ${keys.length} keys`);
       for (const key of keys) {
@@ -69,7 +66,6 @@ export function defineFingerTests({ open, toMenu, downs }) {
         }
       }
     }
-    if (process.env.VELDOR_KEY_RECTANGLES) writeFileSync(process.env.VELDOR_KEY_RECTANGLES, JSON.stringify(measured, null, 1));
   });
 
   test('a phone on its side gives the screen the whole height and shows its 25 rows', async (t) => {
@@ -114,7 +110,7 @@ export function defineFingerTests({ open, toMenu, downs }) {
   });
 
   test('the letters a question offers are keys that answer it', async (t) => {
-    for (const size of [[390, 844], [667, 375]]) {
+    for (const size of [[320, 568], [667, 375]]) {
       const { page } = await open(t, touch(...size));
       // KRUH: the quantity, then the way it is computed.
       await typeScript(page, toMenu.plosneUtvary + downs(5) + '{Enter}');
@@ -150,12 +146,12 @@ export function defineFingerTests({ open, toMenu, downs }) {
   test('Back acts as Esc inside the program; leaving a calculator asks first', async (t) => {
     const { page } = await open(t, touch(390, 844));
     await tap(page, 'Dolů');
-    const before = await page.evaluate(() => history.length);
+    const [before, address] = await page.evaluate(() => [history.length, location.href]);
     // Esc on the main menu is KONEC: the farewell.
     await page.goBack({ waitUntil: 'commit' }).catch(() => {});
     await expectText(page, 'Stiskněte libovolnou klávesu.');
     assert.equal(await page.evaluate(() => history.length), before, 'the history keeps one entry for the program');
-    assert.match(page.url(), /^http:\/\/127\.0\.0\.1:\d+\/$/, 'still on the page');
+    assert.equal(page.url(), address, 'still on the page');
 
     for (const [where, keys, asks] of [['the main menu', '', false], ['a calculator', toMenu.zakladniPocitani + '{Enter}', true]]) {
       const { page: other } = await open(t, touch(390, 844));
