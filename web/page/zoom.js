@@ -74,6 +74,9 @@ export function createZoom(term, holder, tracker) {
   // The column width the spans last asked for, and the least width taken for it.
   let askedWidth = 0;
   let takenWidth = 0;
+  // The window and view last sized for, and the spans that asked for a narrower column.
+  let sizedPlace = '';
+  let asking = [];
   const take = (width) => {
     takenWidth = width;
     setLeastColumnWidth(term, holder, width);
@@ -94,17 +97,22 @@ export function createZoom(term, holder, tracker) {
       const screen = screenBox(term);
       return { column: screen.width / term.cols, row: screen.height / term.rows };
     };
-    const shape = cell();
-    const fits = spans.map(({ columns, rows }) =>
-      Math.min(columns > 0 ? width / columns : Infinity, (height / rows) * (shape.column / shape.row)));
-    const asked = zoomColumnWidth(fits);
-    if (Math.abs(asked - askedWidth) >= 0.01) {
-      askedWidth = asked;
-      take(asked);
+    // Worked out once for a window in a view: the cells' shape changes a little with the
+    // size taken, and working it out again from there would go back and forth.
+    const place = [area.left, area.top, area.right, area.bottom, width, height].join();
+    if (place !== sizedPlace) {
+      sizedPlace = place;
+      const shape = cell();
+      const fits = spans.map(({ columns, rows }) =>
+        Math.min(columns > 0 ? width / columns : Infinity, (height / rows) * (shape.column / shape.row)));
+      const asked = zoomColumnWidth(fits);
+      asking = asked === ZOOM_COLUMN_WIDTH ? [] : spans.filter((span, i) => zoomColumnWidth([fits[i]]) === asked);
+      if (Math.abs(asked - askedWidth) >= 0.01) {
+        askedWidth = asked;
+        take(asked);
+      }
     }
-    if (asked === ZOOM_COLUMN_WIDTH) return;
-    const asking = spans.filter((span, i) => zoomColumnWidth([fits[i]]) === asked);
-    for (let tries = 0; tries < 4 && takenWidth > ZOOM_LEAST_COLUMN_WIDTH; tries++) {
+    for (let tries = 0; tries < 4 && asking.length > 0 && takenWidth > ZOOM_LEAST_COLUMN_WIDTH; tries++) {
       const now = cell();
       const overflows = asking.some((span) => span.columns * now.column > width + 0.5 || span.rows * now.row > height + 0.5);
       if (!overflows) return;
@@ -168,6 +176,7 @@ export function createZoom(term, holder, tracker) {
       on = wanted;
       holder.classList.toggle('zoomed', on);
       askedWidth = on ? ZOOM_COLUMN_WIDTH : 0;
+      sizedPlace = '';
       take(askedWidth);
       reveal();
     },
