@@ -10,11 +10,12 @@ if(NOT VELDOR_NGINX)
   set(VELDOR_NGINX "")
 endif()
 file(GLOB VELDOR_BROWSER_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/tests/*.test.mjs)
+# Run against the site and the single file, the suite takes over ten minutes on a busy machine.
 add_test(NAME browser_e2e COMMAND ${VELDOR_NODE} --test --test-concurrency=1 ${VELDOR_BROWSER_TESTS}
          WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 set_tests_properties(browser_e2e PROPERTIES
   LABELS e2e
-  TIMEOUT 900
+  TIMEOUT 1200
   ENVIRONMENT "VELDOR_WEB_BUILD=${PROJECT_BINARY_DIR};VELDOR_REFERENCE=${VELDOR_NATIVE_BUILD}/veldor_reference;VELDOR_NGINX=${VELDOR_NGINX}")
 # The page's own helpers under node, without a browser (web/tests/unit/, which the browser
 # suite's glob leaves out).

@@ -84,5 +84,61 @@ TEST_F(ScreenNotesTest, EachWindowIsNotedInOrder) {
   }
 }
 
+// The notes that tell what a question offers (each noted when the question waits,
+// withdrawn once it has its answer) among all the notes the keys give.
+std::vector<std::string> OfferNotes(const std::vector<std::string>& notes) {
+  std::vector<std::string> offers;
+  for (const std::string& note : notes) {
+    if (note.starts_with(R"({"offers":)")) offers.push_back(note);
+  }
+  return offers;
+}
+
+const std::string kNoOffer = R"({"offers":[],"then":""})";
+
+TEST_F(ScreenNotesTest, AQuestionTellsTheAnswersItOffersWhileItWaits) {
+  const std::string circle = KeysTo({"MATEMATIKA", "GEOMETRIE", "PLOŠNÉ ÚTVARY", "KRUH"});
+  const std::string motion =
+      KeysTo({"FYZIKA", "VÝPOČTY VZORCŮ", "MECHANIKA", "POHYB", "ROVNOMĚRNĚ ZRYCHLENÝ POHYB"});
+  const std::string density = KeysTo({"FYZIKA", "VÝPOČTY VZORCŮ", "VÝPOČTY HUSTOTY"});
+  const std::string lever = KeysTo({"FYZIKA", "VÝPOČTY VZORCŮ", "MECHANIKA", "SÍLA", "PÁKA"});
+  const std::string fall = KeysTo({"FYZIKA", "VÝPOČTY VZORCŮ", "MECHANIKA", "POHYB", "VOLNÝ PÁD"});
+  const std::string length = KeysTo({"FYZIKA", "PŘEVODY JEDNOTEK", "JEDNOTKY DÉLKY"});
+  const std::string power = KeysTo({"FYZIKA", "PŘEVODY JEDNOTEK", "OSTATNÍ JEDNOTKY", "JEDNOTKY VÝKONU"});
+  const std::string trig = KeysTo({"MATEMATIKA", "GEOMETRIE", "FUNKCE", "GONIOMETRICKÉ FUNKCE"});
+  const std::string division = KeysTo({"MATEMATIKA", "ARITMETIKA", "ZAKLADNÍ POČÍTÁNÍ", "DĚLENÍ S OCÁSKEM"});
+  const std::string circle_letters = R"({"offers":["s","o","r","d"],"then":"enter"})";
+  const std::vector<NotesCase> cases = {
+      // Refused, the question is asked again and still offers its letters; the next
+      // question offers the ways that lead on from the answer.
+      {"a plane figure", circle + "\nx\nr\n",
+       {circle_letters, kNoOffer, R"({"offers":["1","2","3"],"then":"enter"})"}},
+      {"a motion's quantity, then its way", motion + "\nc\n",
+       {R"({"offers":["r","d","z","c"],"then":"enter"})", kNoOffer, R"({"offers":["r","d"],"then":"enter"})"}},
+      {"the density's words", density + "\n",
+       {R"({"offers":["hustota","objem","hmotnost"],"then":"enter"})"}},
+      {"the lever's target", lever + "\n", {R"({"offers":["f","a","b","g"],"then":"enter"})"}},
+      {"the gravity of free fall", fall + "\nr\n",
+       {kNoOffer, R"({"offers":["p","z"],"then":"enter"})"}},
+      // A conversion's units are words of the request, which goes on after each.
+      {"a scaled conversion", length + "\n", {R"({"offers":["mm","cm","dm","m","km"],"then":"blank"})"}},
+      {"a conversion by ratio", power + "\n", {R"({"offers":["kW","HP"],"then":"blank"})"}},
+      {"the functions, the number typed after them", trig + "\n",
+       {R"({"offers":["sin","cos","tg","cotg","arctg","arcsin","arccos"],"then":""})"}},
+  };
+  for (const NotesCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The last question is left when the keys run out, which withdraws its offer too.
+    std::vector<std::string> expected = c.notes;
+    expected.push_back(kNoOffer);
+    const std::vector<std::string> offers = OfferNotes(NotesOf(c.keys));
+    ASSERT_GE(offers.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(offers.end() - std::ssize(expected), offers.end()), expected);
+  }
+  // Answered, the offer is withdrawn; a question of numbers offers nothing.
+  EXPECT_EQ(OfferNotes(NotesOf(circle + "\nr\n1\n")).back(), kNoOffer);
+  EXPECT_EQ(OfferNotes(NotesOf(division + "\n75284\n23\n")), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace veldor

@@ -3,10 +3,12 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "dialog/fault.h"
+#include "dialog/offers.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 
@@ -44,7 +46,12 @@ void TrigCalc() {
   WriteLn(kWords);
   WriteLn(kRadians);
   Write(kAskTask);
-  const std::string task = ReadAnswer(255);
+  const std::string task = [] {
+    std::vector<std::string> names;
+    for (const TrigFunction& function : kFunctions) names.emplace_back(function.name);
+    const OfferedAnswers offer(names, OfferedAs::kRunningOn);
+    return ReadAnswer(255);
+  }();
 
   // The name is as long as the task has characters other than digits and points, so only
   // a task with all its letters in front and a plain number behind can match a function.

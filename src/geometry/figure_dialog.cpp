@@ -4,6 +4,7 @@
 
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/offers.h"
 #include "dialog/questions.h"
 #include "platform/console.h"
 #include "units/text_helpers.h"
@@ -77,6 +78,7 @@ std::string AskFollowUps(const FigureDialog& dialog, char target) {
     if (f->question.empty()) break;
     if (f->asked_once) {
       Write(f->question);
+      const OfferedAnswers offer(EachLetter(AnswersAfter(dialog.cases, answers)), OfferedAs::kAnswer);
       const std::string answer = ReadAnswer(1);
       if (answer.empty()) break;
       answers += answer;
@@ -114,6 +116,7 @@ char AskUntilAccepted(std::string_view question, std::string_view accepted, Answ
   const auto is_accepted = [accepted](const std::string& answer) {
     return !answer.empty() && accepted.find(answer[0]) != std::string_view::npos;
   };
+  const OfferedAnswers offer(EachLetter(accepted), OfferedAs::kAnswer);
   return AskUntil(question, read, is_accepted)[0];
 }
 

@@ -51,7 +51,7 @@ KeyCode AcceleratedMotionCalc() {
   OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností rovnoměrně zrychleného pohybu "_cp);
   Write(" Vyberte si výpočet : Rychlost, Dráha, Čas, Zrychlení (R,D,C,Z) : "_cp);
-  return EndPhysicsDialog(RunQuantityCase(kAcceleratedCases, ReadLowerLine(), 5));
+  return EndPhysicsDialog(RunQuantityCase(kAcceleratedCases, ReadCaseAnswer(kAcceleratedCases), 5));
 }
 
 }  // namespace veldor

@@ -40,7 +40,7 @@ KeyCode DensityCalc() {
   OpenCalculatorDialog();
   WriteLn(" Výpočty hustoty homogenního tělesa "_cp);
   Write(" Co chcete vypočítat (Hustota,hMotnost,Objem) : "_cp);
-  return EndPhysicsDialog(RunQuantityCase(kDensityCases, ReadLowerLine(), 1));
+  return EndPhysicsDialog(RunQuantityCase(kDensityCases, ReadCaseAnswer(kDensityCases), 1));
 }
 
 }  // namespace veldor

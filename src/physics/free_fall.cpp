@@ -2,6 +2,7 @@
 #include <array>
 
 #include "dialog/dialog_window.h"
+#include "dialog/offers.h"
 #include "physics/motion.h"
 #include "physics/motion_texts.h"
 #include "physics/physics_dialog.h"
@@ -42,9 +43,12 @@ KeyCode FreeFallCalc() {
   OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností volného pádu "_cp);
   Write(kAskQuantityRdc);
-  const std::string answer = ReadLowerLine();
+  const std::string answer = ReadCaseAnswer(kFreeFallCases);
   Write(" Mám počítat s G přesným (9,81) nebo zaokruhleným (10)? (p,z) : "_cp);
-  const Real g = Gravity(ReadLowerLine());
+  const Real g = [] {
+    const OfferedAnswers offer({"p", "z"}, OfferedAs::kAnswer);
+    return Gravity(ReadLowerLine());
+  }();
   return EndPhysicsDialog(RunQuantityCase(kFreeFallCases, answer, 5, g));
 }
 

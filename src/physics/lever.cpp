@@ -29,7 +29,7 @@ KeyCode LeverCalc() {
   WriteLn(" Výpočet vlastností jednoduché páky "_cp);
   WriteLn(" G - Tíha tělesa = hmotnost(kg) * 9.81"_cp);
   Write(" Co potřebujte vypočítat (F,a,b,G) : "_cp);
-  const std::optional<CaseResult> result = RunThreeValueCase(kLeverCases, ReadLowerFirstWord());
+  const std::optional<CaseResult> result = RunThreeValueCase(kLeverCases, ReadCaseTarget(kLeverCases));
   if (result) {
     WriteQuantity(" Výsledek je : "_cp, result->value, 1, result->unit);
     WriteLn();

@@ -1,9 +1,11 @@
 #include "physics/quantity_cases.h"
 
+#include "dialog/offers.h"
 #include "dialog/questions.h"
 #include "physics/physics_dialog.h"
 #include "platform/console.h"
 #include "units/name_list.h"
+#include "units/text_helpers.h"
 
 namespace veldor {
 namespace {
@@ -11,6 +13,9 @@ namespace {
 const QuantityWay* ChooseWay(const QuantityCase& c) {
   if (c.sub_question.empty()) return &c.ways[0];
   Write(c.sub_question);
+  std::vector<std::string> answers;
+  for (const QuantityWay& way : c.ways) answers.emplace_back(way.answer);
+  const OfferedAnswers offer(answers, OfferedAs::kAnswer);
   const std::string answer = ReadLowerLine();
   for (const QuantityWay& way : c.ways) {
     if (answer == way.answer) return &way;
@@ -19,6 +24,13 @@ const QuantityWay* ChooseWay(const QuantityCase& c) {
 }
 
 }  // namespace
+
+std::string ReadCaseAnswer(std::span<const QuantityCase> cases) {
+  std::vector<std::string> names;
+  for (const QuantityCase& c : cases) names.emplace_back(FirstWord(c.answers));
+  const OfferedAnswers offer(names, OfferedAs::kAnswer);
+  return ReadLowerLine();
+}
 
 bool RunQuantityCase(std::span<const QuantityCase> cases, std::string_view answer, int decimals, Real g) {
   for (const QuantityCase& c : cases) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "dialog/real.h"
@@ -24,6 +25,10 @@ struct QuantityCase {
   std::string_view result_text;
   std::string_view unit;
 };
+
+// The lower-cased line that answers which quantity to compute, the cases' first names
+// offered meanwhile.
+std::string ReadCaseAnswer(std::span<const QuantityCase> cases);
 
 // Runs the case the answer selects and writes its result with the decimals. False when no
 // case has the answer, or when the sub-answer picks neither way: nothing is computed then,

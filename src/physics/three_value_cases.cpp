@@ -1,9 +1,18 @@
 #include "physics/three_value_cases.h"
 
 #include "dialog/keyboard_line.h"
+#include "dialog/offers.h"
+#include "physics/physics_dialog.h"
 #include "platform/console.h"
 
 namespace veldor {
+
+std::string ReadCaseTarget(std::span<const ThreeValueCase> cases) {
+  std::vector<std::string> targets;
+  for (const ThreeValueCase& c : cases) targets.emplace_back(c.target);
+  const OfferedAnswers offer(targets, OfferedAs::kAnswer);
+  return ReadLowerFirstWord();
+}
 
 std::optional<CaseResult> RunThreeValueCase(std::span<const ThreeValueCase> cases, std::string_view target) {
   for (const ThreeValueCase& c : cases) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "dialog/real.h"
@@ -21,6 +22,10 @@ struct CaseResult {
   Real value;
   std::string_view unit;
 };
+
+// The first word of the lower-cased line that answers which case, the cases' targets
+// offered meanwhile.
+std::string ReadCaseTarget(std::span<const ThreeValueCase> cases);
 
 // Asks the selected case's values and computes; nothing when no case has the target.
 std::optional<CaseResult> RunThreeValueCase(std::span<const ThreeValueCase> cases, std::string_view target);

@@ -32,7 +32,7 @@ KeyCode UniformMotionCalc() {
   OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností rovnoměrného pohybu "_cp);
   Write(kAskQuantityRdc);
-  return EndPhysicsDialog(RunQuantityCase(kUniformCases, ReadLowerLine(), 5));
+  return EndPhysicsDialog(RunQuantityCase(kUniformCases, ReadCaseAnswer(kUniformCases), 5));
 }
 
 }  // namespace veldor

@@ -25,7 +25,7 @@ KeyCode VesselsCalc() {
   OpenCalculatorDialog();
   WriteLn(" Výpočet vlastností spojených nádob "_cp);
   Write(" Co potřebujte vypočítat (F1,S1,F2,S2) : "_cp);
-  const std::optional<CaseResult> result = RunThreeValueCase(kVesselsCases, ReadLowerFirstWord());
+  const std::optional<CaseResult> result = RunThreeValueCase(kVesselsCases, ReadCaseTarget(kVesselsCases));
   if (result) WriteQuantity(" Výsledná hodnota  je : "_cp, result->value, 5, " daných jednotek."_cp);
   return EndPhysicsDialog(result.has_value());
 }

@@ -131,6 +131,15 @@ std::string ScreenNoteJson(const ScreenNote& note) {
     case ScreenNote::Type::kScroll:
       out += "\"scrolled\":{" + RectangleFields(note).substr(1) + '}';
       break;
+    case ScreenNote::Type::kOffers:
+      out += "\"offers\":[";
+      for (std::size_t k = 0; k < note.offers.size(); ++k) {
+        if (k > 0) out += ',';
+        AppendString(out, note.offers[k]);
+      }
+      out += "],";
+      AppendField(out, "then", note.offers_then);
+      break;
   }
   out += '}';
   return out;
@@ -191,6 +200,13 @@ void NotePage(int page, int pages) {
   ScreenNote note = NoteOfType(ScreenNote::Type::kPage);
   note.page = page;
   note.pages = pages;
+  Send(note);
+}
+
+void NoteOffers(const std::vector<std::string>& words, std::string_view then) {
+  ScreenNote note = NoteOfType(ScreenNote::Type::kOffers);
+  note.offers = words;
+  note.offers_then = then;
   Send(note);
 }
 

@@ -2,9 +2,10 @@
 // (its kind and rectangle), the newest window closed, a menu's entries and its selected
 // entry, the splash screen's texts, cells that are a picture with words of their own (a
 // fraction's three rows), where the answer being typed starts, the viewer's page, a text
-// window scrolled up a row (which moves those cells and that start with it). The page reads them to a screen reader and zooms to the
-// window being worked in; a terminal or a console has no use for them and ignores them.
-// The screen itself does not change by a note.
+// window scrolled up a row (which moves those cells and that start with it), the answers
+// the question waiting now offers. The page reads them to a screen reader, zooms to the
+// window being worked in and shows the offered answers as keys; a terminal or a console
+// has no use for them and ignores them. The screen itself does not change by a note.
 #pragma once
 
 #include <string>
@@ -22,7 +23,7 @@ enum class WindowKind {
 };
 
 struct ScreenNote {
-  enum class Type { kOpen, kClose, kMenu, kSplash, kText, kAnswer, kPage, kScroll };
+  enum class Type { kOpen, kClose, kMenu, kSplash, kText, kAnswer, kPage, kScroll, kOffers };
   Type type = Type::kClose;
   // kOpen: the kind and the rectangle in screen cells (1-based, inclusive), the frame
   // included and the shadow not. kText: the rectangle of its cells. kAnswer: the cell
@@ -40,6 +41,11 @@ struct ScreenNote {
   std::string words;
   // kPage: the viewer's page shown and its number of pages.
   int page = 0, pages = 0;
+  // kOffers: the words the question waiting now accepts (code-page bytes; none once it has
+  // its answer) and what a word offered is typed with after it: "enter" where the word is
+  // the whole answer, "blank" where more words follow on the line, "" where the word runs on.
+  std::vector<std::string> offers;
+  std::string offers_then;
 };
 
 // The note as one JSON object, its texts in UTF-8:
@@ -51,6 +57,7 @@ struct ScreenNote {
 //   {"answer":{"column":C,"row":R}}, {"answer":null}
 //   {"page":P,"pages":N}
 //   {"scrolled":{"left":L,"top":T,"right":R,"bottom":B}}
+//   {"offers":["d","s","o","r"],"then":"enter"|"blank"|""}
 std::string ScreenNoteJson(const ScreenNote& note);
 
 // The notes, handed to the current backend.
@@ -70,5 +77,6 @@ void NoteAnswerEnd();
 void NotePage(int page, int pages);
 // The text window from (left, top) to (right, bottom) scrolled its text up one row.
 void NoteScroll(int left, int top, int right, int bottom);
+void NoteOffers(const std::vector<std::string>& words, std::string_view then);
 
 }  // namespace veldor

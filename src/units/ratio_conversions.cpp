@@ -64,17 +64,20 @@ Converter CapitalsConverter(std::span<const RatioRule> rules) {
 
 void SpeedUnitsCalc() {
   RunConversionDialog({" Převody jednotek rychlosti (km/h,m/s,mph)"_cp},
-                      " Zadejte převod Př.: \"23 m/s km/h\" : "_cp, LowerCaseConverter(kSpeedRules));
+                      " Zadejte převod Př.: \"23 m/s km/h\" : "_cp, LowerCaseConverter(kSpeedRules),
+                      ShownUnits(kSpeedRules));
 }
 
 void PowerUnitsCalc() {
   RunConversionDialog({" Převody jednotek výkonu (kW,HP)"_cp}, " Zadejte převod Př.: \"23 HP kW\" : "_cp,
-                      CapitalsConverter(kPowerRules));
+                      CapitalsConverter(kPowerRules),
+                      ShownUnits(kPowerRules));
 }
 
 void DensityUnitsCalc() {
   RunConversionDialog({" Převody jednotek hustoty (g/cm3,kg/m3)"_cp},
-                      " Zadejte převod Př.: \"23 g/cm3 kg/m3\" : "_cp, CapitalsConverter(kDensityRules));
+                      " Zadejte převod Př.: \"23 g/cm3 kg/m3\" : "_cp, CapitalsConverter(kDensityRules),
+                      ShownUnits(kDensityRules));
 }
 
 }  // namespace veldor

@@ -61,12 +61,14 @@ constexpr std::array<ScaledUnit, 6> kVolumeUnits{{
 void LengthUnitsCalc() {
   RunConversionDialog({" Převody délkových jednotek (mm,cm,dm,m,km)"_cp},
                       " Zadejte převod - př.: \"23 cm dm\" - 23cm na dm : "_cp,
-                      ScaledConverter(kLengthUnits));
+                      ScaledConverter(kLengthUnits),
+                      UnitNames(kLengthUnits));
 }
 
 void TimeUnitsCalc() {
   RunConversionDialog({" Převody jednotek času (s,m,h,d) "_cp},
-                      " Zadejte převod - Př.: \"23 m s\" - 23m na s : "_cp, ScaledConverter(kTimeUnits));
+                      " Zadejte převod - Př.: \"23 m s\" - 23m na s : "_cp, ScaledConverter(kTimeUnits),
+                      UnitNames(kTimeUnits));
 }
 
 void AreaUnitsCalc() {
@@ -74,12 +76,14 @@ void AreaUnitsCalc() {
       {" Převody jednotek plochy (m2,cm2,dm2,m2,km2,a,ha)"_cp,
        " Z důvodu omezené výpočetní kapacity nelze převádět"_cp,
        " mm2 a cm2 na km2 a naopak; ary a hektary se dají "_cp, " převádět jen na m2 a naopak."_cp},
-      " Zadejte převod - Př.: \"23 mm2 cm2\" - 23mm² na cm² : "_cp, ScaledConverter(kAreaUnits));
+      " Zadejte převod - Př.: \"23 mm2 cm2\" - 23mm² na cm² : "_cp, ScaledConverter(kAreaUnits),
+                      UnitNames(kAreaUnits));
 }
 
 void VolumeUnitsCalc() {
   RunConversionDialog({" Převody krychlových jednotek (mm3,cm3,dm3,m3,l,hl)"_cp},
-                      " Zadejte převod - Př.: \"500 l hl\" : "_cp, ScaledConverter(kVolumeUnits));
+                      " Zadejte převod - Př.: \"500 l hl\" : "_cp, ScaledConverter(kVolumeUnits),
+                      UnitNames(kVolumeUnits));
 }
 
 }  // namespace veldor

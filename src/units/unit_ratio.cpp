@@ -1,5 +1,7 @@
 #include "units/unit_ratio.h"
 
+#include <algorithm>
+
 #include "units/name_list.h"
 
 namespace veldor {
@@ -12,6 +14,14 @@ std::optional<ConvertedValue> ConvertByRatio(std::span<const RatioRule> table, R
     }
   }
   return std::nullopt;
+}
+
+std::vector<std::string> ShownUnits(std::span<const RatioRule> table) {
+  std::vector<std::string> units;
+  for (const RatioRule& rule : table) {
+    if (std::find(units.begin(), units.end(), rule.shown) == units.end()) units.emplace_back(rule.shown);
+  }
+  return units;
 }
 
 }  // namespace veldor

@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "units/conversion_dialog.h"
 
@@ -22,5 +24,8 @@ struct RatioRule {
 // value, or nothing when no rule has that pair.
 std::optional<ConvertedValue> ConvertByRatio(std::span<const RatioRule> table, Real value,
                                              std::string_view from, std::string_view to);
+
+// The units the table writes, each once, in its order: names it also accepts.
+std::vector<std::string> ShownUnits(std::span<const RatioRule> table);
 
 }  // namespace veldor

@@ -29,4 +29,10 @@ std::optional<Real> ConvertScaled(std::span<const ScaledUnit> table, Real value,
   return value / Real(t->size / f->size);
 }
 
+std::vector<std::string> UnitNames(std::span<const ScaledUnit> table) {
+  std::vector<std::string> names;
+  for (const ScaledUnit& unit : table) names.emplace_back(unit.name);
+  return names;
+}
+
 }  // namespace veldor

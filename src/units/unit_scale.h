@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialog/real.h"
 
@@ -24,5 +26,8 @@ struct ScaledUnit {
 // smaller's, multiplied when converting down and divided when converting up.
 std::optional<Real> ConvertScaled(std::span<const ScaledUnit> table, Real value, std::string_view from,
                                   std::string_view to);
+
+// The table's unit names, in its order.
+std::vector<std::string> UnitNames(std::span<const ScaledUnit> table);
 
 }  // namespace veldor

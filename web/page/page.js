@@ -7,15 +7,16 @@ import { keepCopyAndPasteKeys } from './clipboard.js';
 import { createFingerKeys } from './fingers.js';
 import { createInputQueue } from './input.js';
 import { preparePrintout, printScreen, saveScreenPicture } from './keep.js';
+import { keepBackInProgram } from './leaving.js';
 import { chooseOnScreenKeyboard, keepProgramKeys, listenForTaps, typeTextWithoutKeys } from './keys.js';
 import { createVeldor } from './libraries.js';
 import { createWindowTracker, createWriteOrder, parseScreenNote } from './notes.js';
 import { siteWasReplaced } from './offline.js';
 import { reachButtonsFromScreen } from './reach.js';
-import { createScreen } from './screen.js';
+import { createScreen, screenBox } from './screen.js';
 import { createSpeaker } from './speaker.js';
 import { noteProgramDrawn, sayProgramDidNotLoad, startOrSayWhy } from './startup.js';
-import { createZoom } from './zoom.js';
+import { createZoom, ZOOM_COLUMN_WIDTH } from './zoom.js';
 
 function startPage() {
   const holder = document.getElementById('screen');
@@ -55,11 +56,20 @@ function startPage() {
   typeTextWithoutKeys(term, send);
   listenForTaps(term, holder, send);
   const zoom = createZoom(term, holder, windows);
-  createFingerKeys(term, fingers, send, (shown) => zoom.zoomed(shown));
+  createFingerKeys(term, fingers, send, {
+    onFingers: (shown) => zoom.zoomed(shown),
+    tracker: windows,
+    screenAspect: () => {
+      const box = screenBox(term);
+      return box.width / box.height;
+    },
+    leastColumn: ZOOM_COLUMN_WIDTH,
+  });
   reachButtonsFromScreen(term, holder, [fingers, controls]);
 
   const veldor = { term, windows, exitCode: null, restart };
   window.veldor = veldor;
+  keepBackInProgram({ send, ended: () => veldor.exitCode !== null, windows: () => windows.windows() });
 
   function start() {
     const thisRun = { input: createInputQueue() };
@@ -73,7 +83,13 @@ function startPage() {
     const hooks = {
       write(text) { if (current()) { ordered().write(text); noteProgramDrawn(); } },
       nextInput() {
-        if (current()) ordered().after(() => { if (current()) announcer.speak(); });
+        if (current()) {
+          ordered().after(() => {
+            if (!current()) return;
+            announcer.speak();
+            zoom.settled();
+          });
+        }
         return thisRun.input.next();
       },
       note(text) {

@@ -107,6 +107,8 @@ export function createScreen(holder) {
     pending = requestAnimationFrame(() => fitScreen(term, holder));
   };
   window.addEventListener('resize', refit);
+  // The holder changes with the page's own parts too (the keys for fingers offering answers).
+  new ResizeObserver(refit).observe(holder);
   // A web font taking over from a fallback changes the cells' shape.
   document.fonts?.ready.then(refit);
   return term;

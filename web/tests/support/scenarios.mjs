@@ -12,6 +12,7 @@ import { expectScreen, expectText, readScreen } from './screen.mjs';
 import { typeScript } from './keys.mjs';
 import { defineNotesTests } from './notes_scenarios.mjs';
 import { defineOfflineScenarios } from './offline_scenarios.mjs';
+import { defineFingerTests } from './fingers_scenarios.mjs';
 import { defineTouchTests } from './touch_scenarios.mjs';
 
 // From the main menu, MATEMATIKA selected, to a menu entry: each menu opened with Enter.
@@ -95,6 +96,7 @@ export function definePageTests(targetName, target) {
     }
 
     defineTouchTests({ open, expectSteps, toMenu, downs });
+    defineFingerTests({ open, toMenu, downs });
     defineNotesTests({ open, toMenu, downs });
 
     test('the splash with the main menu, as in the terminal', async (t) => {

@@ -113,9 +113,12 @@ export function defineTouchTests({ open, expectSteps, toMenu, downs }) {
     const shows = near(box.left, visible.left) && near(box.top, visible.top) &&
       (near(visible.right, box.right) || box.right - box.left > visible.right - visible.left) &&
       (near(visible.bottom, box.bottom) || box.bottom - box.top > visible.bottom - visible.top);
-    return { column, kind: area.kind, shows, reach: [holder.scrollWidth >= screen.width, holder.scrollHeight >= screen.height] };
+    const rowsFit = screen.height <= visible.bottom - visible.top + 1;
+    return { column, kind: area.kind, shows, rowsFit, reach: [holder.scrollWidth >= screen.width, holder.scrollHeight >= screen.height] };
   });
 
+  // Narrower, down to 6 px, only where the 25 rows (a phone on its side) or the window then
+  // fit whole.
   test('on a phone the working window is drawn at 8 CSS px a column at least, and shows', async (t) => {
     for (const [way, options, keyboardHeight] of [
       ['upright', phoneUpright, 0],
@@ -131,13 +134,13 @@ export function defineTouchTests({ open, expectSteps, toMenu, downs }) {
       for (const [i, step] of steps.entries()) {
         await expectSteps(page, [step]);
         if (i === 0 && keyboardHeight > 0) await page.setViewportSize({ width, height: height - keyboardHeight });
-        await page.waitForFunction(() => document.querySelector('#screen .xterm-screen').getBoundingClientRect().width / 80 >= 8);
+        await page.waitForFunction(() => document.querySelector('#screen .xterm-screen').getBoundingClientRect().width / 80 >= 6);
         // The pan follows the frame after a resize.
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(resolve)))));
         const state = await zoomState(page);
         const what = `${way}, the ${state.kind}`;
         assert.equal(state.kind, ['menu', 'dialog'][i], what);
-        assert.ok(state.column >= 8, `${what}: ${state.column} px a column`);
+        assert.ok(state.column >= 8 || (state.column >= 6 && state.rowsFit), `${what}: ${state.column} px a column`);
         assert.ok(state.shows, `${what}: it shows`);
         assert.deepEqual(state.reach, [true, true], `${what}: the whole screen within reach`);
       }
