@@ -529,6 +529,11 @@ bool PtyTerminal::TerminalModesRestored() const {
          (now.c_oflag & OPOST) == (initial_modes_.c_oflag & OPOST);
 }
 
+bool PtyTerminal::Echoes() const {
+  termios now{};
+  return ::tcgetattr(master_, &now) == 0 && (now.c_lflag & ECHO) != 0;
+}
+
 void PtyTerminal::Resize(int columns, int rows) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);

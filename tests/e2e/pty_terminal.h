@@ -108,6 +108,9 @@ class PtyTerminal {
   // Where the cursor stands: 1-based column and row.
   std::pair<int, int> CursorPosition() const;
   bool TerminalModesRestored() const;
+  // Whether the terminal's line discipline echoes what is typed now: it does until the
+  // program (or, under wine, its console) takes the keyboard.
+  bool Echoes() const;
 
   // Bytes the program has written to the terminal, and bells it rang.
   std::size_t BytesReceived() const { return bytes_received_; }

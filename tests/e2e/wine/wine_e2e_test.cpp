@@ -89,8 +89,13 @@ class Twins {
     if (!WaitForPcScreen(wine_, expected, limit)) ADD_FAILURE() << Differences(expected, ReadPcScreen(wine_));
   }
 
-  // The first screen: the splash with the main menu.
-  void ExpectSplash() { ExpectSameScreen("MATEMATIKA", kWineStart); }
+  // The first screen: the splash with the main menu, and wine's console reading the
+  // keyboard. It may draw the program's first screen before it takes the terminal's input
+  // out of line mode, and keys typed before that are echoed on the screen, not read.
+  void ExpectSplash() {
+    ExpectSameScreen("MATEMATIKA", kWineStart);
+    EXPECT_TRUE(wine_.WaitFor([&] { return !wine_.Echoes(); }, kWineStart)) << "wine's console never took the keyboard";
+  }
 
   // Esc from a menu to the farewell, a key, and exit code 0 from both.
   void EndThroughFarewell() {
