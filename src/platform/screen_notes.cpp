@@ -39,6 +39,16 @@ void AppendString(std::string& out, std::string_view bytes) {
   out += '"';
 }
 
+// A JSON array of such strings.
+void AppendStrings(std::string& out, const std::vector<std::string>& items) {
+  out += '[';
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    if (k > 0) out += ',';
+    AppendString(out, items[k]);
+  }
+  out += ']';
+}
+
 void AppendField(std::string& out, std::string_view name, std::string_view bytes) {
   out += '"';
   out += name;
@@ -98,12 +108,9 @@ std::string ScreenNoteJson(const ScreenNote& note) {
       out += "\"close\":true";
       break;
     case ScreenNote::Type::kMenu:
-      out += "\"menu\":[";
-      for (std::size_t k = 0; k < note.entries.size(); ++k) {
-        if (k > 0) out += ',';
-        AppendString(out, note.entries[k]);
-      }
-      out += "],\"selected\":" + std::to_string(note.selected);
+      out += "\"menu\":";
+      AppendStrings(out, note.entries);
+      out += ",\"selected\":" + std::to_string(note.selected);
       break;
     case ScreenNote::Type::kSplash:
       out += "\"splash\":{";
@@ -132,12 +139,9 @@ std::string ScreenNoteJson(const ScreenNote& note) {
       out += "\"scrolled\":{" + RectangleFields(note).substr(1) + '}';
       break;
     case ScreenNote::Type::kOffers:
-      out += "\"offers\":[";
-      for (std::size_t k = 0; k < note.offers.size(); ++k) {
-        if (k > 0) out += ',';
-        AppendString(out, note.offers[k]);
-      }
-      out += "],";
+      out += "\"offers\":";
+      AppendStrings(out, note.offers);
+      out += ",";
       AppendField(out, "then", note.offers_then);
       break;
   }
