@@ -6,20 +6,19 @@
 #include <string>
 
 #include "arithmetic/lcm_gcd.h"
-#include "platform/backend.h"
-#include "platform/scripted_backend.h"
+#include "platform/scripted_host.h"
 #include "screen/scripted_start.h"
 
 namespace {
 
 void RunDialog(benchmark::State& state, void (*calc)(), const std::string& keys) {
-  veldor::ScriptedBackend keyboard;
-  veldor::StartScripted(keyboard);
+  veldor::ScriptedHost host;
+  veldor::StartScripted(host);
   for (auto _ : state) {
-    keyboard.Type(keys);
+    host.Type(keys);
     calc();
   }
-  veldor::SetBackend(nullptr);
+  veldor::UseHost(nullptr);
 }
 
 // 2147483646 = 2·3²·7·11·31·151·331 and four of its large divisors: the multiple is

@@ -4,9 +4,9 @@
 # so an include that points up fails to build.
 function(veldor_layer name folder)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
-  # Left out: the tests beside the sources, the entry point (the program's), and the opener
-  # of files, which the platform layer takes from VELDOR_OPEN_FILE, the one its host picks.
-  list(FILTER sources EXCLUDE REGEX "(_test|/main|/open_file)\\.cpp$")
+  # Left out: the tests and benchmarks beside the sources, and the entry point (the
+  # program's).
+  list(FILTER sources EXCLUDE REGEX "(_test|_bench|/main)\\.cpp$")
   add_library(${name} STATIC ${sources})
   set(root ${PROJECT_BINARY_DIR}/include/${name})
   file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)

@@ -20,8 +20,10 @@ if(VELDOR_TESTS AND NOT CMAKE_CROSSCOMPILING AND NOT (VTERM_INCLUDE_DIR AND VTER
   message(WARNING "libvterm not found (Debian: libvterm-dev): the end-to-end tests are left out.")
 endif()
 if(VELDOR_BENCH)
+  # A cross build finds a Google Benchmark built for its own system, which Debian has none
+  # of: it goes without, unwarned.
   find_package(benchmark QUIET)
-  if(NOT benchmark_FOUND)
+  if(NOT benchmark_FOUND AND NOT CMAKE_CROSSCOMPILING)
     message(WARNING "Google Benchmark not found (Debian: libbenchmark-dev): no benchmarks are built.")
   elseif(NOT (VTERM_INCLUDE_DIR AND VTERM_LIBRARY AND GTest_FOUND))
     message(WARNING "libvterm or GoogleTest not found (Debian: libvterm-dev libgtest-dev): the session benchmark is left out.")

@@ -1,7 +1,6 @@
 # The terminal build (the default: Linux and the other POSIX systems), set up before
-# anything is made. It needs the common settings, the standard opener of files, the
-# benchmarks and fuzz targets (which measure this host), the end-to-end tests, and the
-# hardening below. src/platform/terminal/ makes the host, its tests and the installation.
+# anything is made: the hardening and the lean linking below. src/platform/terminal/ makes
+# the host, its tests and benchmarks, and the installation.
 
 # The hardening Debian builds its packages with, for every program of the build (the
 # tests run what is installed): checked buffer functions, a stack protector, the program

@@ -30,8 +30,7 @@ endif()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
-# The benchmarks and fuzz targets measure the terminal host: none for the browser.
-set(VELDOR_BENCH OFF)
+# The fuzz targets need libFuzzer, which runs only where clang builds for the machine itself.
 set(VELDOR_FUZZ OFF)
 
 # The browser tests run under node whether or not the in-process tests are built.

@@ -17,13 +17,7 @@ if(MINGW)
   endif()
 endif()
 
-# Windows opens a file named in UTF-8 only through its wide functions: the platform layer
-# takes this host's opener instead of the standard one, so that every program of the build
-# opens files alike, the in-process tests too.
-set(VELDOR_OPEN_FILE ${PROJECT_SOURCE_DIR}/src/platform/windows/open_file.cpp)
-
-# The benchmarks and fuzz targets measure the terminal host: none for Windows.
-set(VELDOR_BENCH OFF)
+# The fuzz targets need libFuzzer, which runs only where clang builds for the machine itself.
 set(VELDOR_FUZZ OFF)
 
 if(CMAKE_CROSSCOMPILING)

@@ -1,5 +1,6 @@
-# The Windows build under wine, from the terminal build: its end-to-end tests beside the
-# terminal build's screens (one ctest, label wine) and its benchmarks. Both need the
+# The Windows build under wine, from the terminal build (src/platform/terminal/), whose
+# pseudo-terminal harness drives wine's console: its end-to-end tests beside the terminal
+# build's screens (one ctest, label wine) and its benchmarks. Both need the
 # Windows build folder, given as -DVELDOR_WINDOWS_BUILD=<folder> (relative to the source
 # folder or absolute), and wine on the PATH.
 set(VELDOR_WINDOWS_BUILD "" CACHE PATH "A Windows build folder (with veldor.exe) to test under wine")
@@ -12,7 +13,7 @@ if(NOT VELDOR_WINE)
   message(WARNING "wine not found (Debian: wine wine64): the Windows build is not tested.")
   return()
 endif()
-if(NOT (VELDOR_HOST STREQUAL terminal AND VTERM_INCLUDE_DIR AND VTERM_LIBRARY AND GTest_FOUND))
+if(NOT (VTERM_INCLUDE_DIR AND VTERM_LIBRARY AND GTest_FOUND))
   message(WARNING "The Windows build is tested from a terminal build with libvterm and GoogleTest only.")
   return()
 endif()

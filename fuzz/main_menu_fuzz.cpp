@@ -16,11 +16,10 @@
 
 #include "dialog/fault.h"
 #include "menus/main_menu.h"
-#include "platform/exit.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"
-#include "platform/scripted_backend.h"
+#include "platform/scripted_host.h"
 #include "screen/keys.h"
 #include "screen/scripted_start.h"
 #include "screen/window_stack.h"
@@ -28,10 +27,6 @@
 namespace {
 
 constexpr int kDeepestNesting = 3;
-
-struct Ended {
-  int code;
-};
 
 [[noreturn]] void Finding(const char* what, int code = 0) {
   std::fprintf(stderr, "main_menu_fuzz: %s (%d)\n", what, code);
@@ -75,12 +70,12 @@ constexpr std::array<int, 12> kScanCodes{veldor::scan::kUp,     veldor::scan::kD
                                          veldor::scan::kHome,   veldor::scan::kEnd,  veldor::scan::kInsert,
                                          veldor::scan::kDelete, veldor::scan::kF1,   veldor::scan::kF12};
 
-void TypeLine(veldor::ScriptedBackend& keys, std::string_view text) {
+void TypeLine(veldor::ScriptedHost& keys, std::string_view text) {
   for (char c : text) keys.TypeRaw(static_cast<unsigned char>(c));
   keys.TypeRaw(veldor::kKeyEnter);
 }
 
-void TypeExtended(veldor::ScriptedBackend& keys, int scan) {
+void TypeExtended(veldor::ScriptedHost& keys, int scan) {
   keys.TypeRaw(0);
   keys.TypeRaw(scan);
 }
@@ -108,7 +103,7 @@ std::string_view Pick(const std::array<std::string_view, N>& values, int byte) {
   return values[static_cast<std::size_t>(byte) % N];
 }
 
-void BuildScript(ScriptReader& in, veldor::ScriptedBackend& keys) {
+void BuildScript(ScriptReader& in, veldor::ScriptedHost& keys) {
   while (in.More()) {
     const int byte = in.Next();
     switch (byte) {
@@ -152,12 +147,11 @@ void BuildScript(ScriptReader& in, veldor::ScriptedBackend& keys) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   veldor::SetProgramDirectory(VELDOR_BINARY_DIR);
-  veldor::SetExitHandler([](int code) { throw Ended{code}; });
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  veldor::ScriptedBackend keys;
+  veldor::ScriptedHost keys;
   ScriptReader in(bytes, size);
   BuildScript(in, keys);
   veldor::StartScripted(keys);
@@ -171,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // nesting (a calculator's window, a second window of its own, a message box); more
     // means a routine returned without closing its windows. The next run starts afresh.
     if (veldor::WindowDepth() > kDeepestNesting) Finding("windows pile up", veldor::WindowDepth());
-  } catch (const Ended& ended) {
+  } catch (const veldor::ProgramEnded& ended) {
     Finding("the program ended other than through the menu", ended.code);
   } catch (const veldor::Fault& fault) {
     Finding("a fault escaped the menu", fault.code);
@@ -181,6 +175,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (returned) {
     if (veldor::WindowDepth() != 0) Finding("windows left open", veldor::WindowDepth());
   }
-  veldor::SetBackend(nullptr);
+  veldor::UseHost(nullptr);
   return 0;
 }

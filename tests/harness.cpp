@@ -6,21 +6,16 @@
 #include "dialog/fault.h"
 #include "platform/code_page.h"
 #include "platform/console.h"
-#include "platform/exit.h"
 #include "screen/scripted_start.h"
 #include "screen/window_stack.h"
 #include "text_trim.h"
 
 namespace veldor {
 
-void ScreenTest::SetUp() {
-  StartScripted(keys_);
-  SetExitHandler([](int code) { throw ProgramEnded{code}; });
-}
+void ScreenTest::SetUp() { StartScripted(host_); }
 
 void ScreenTest::TearDown() {
-  SetBackend(nullptr);
-  SetExitHandler(nullptr);
+  UseHost(nullptr);
   CloseWindowsTo(0);
 }
 

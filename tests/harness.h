@@ -8,25 +8,20 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scripted_backend.h"
+#include "test_host.h"
 
 namespace veldor {
-
-// Thrown instead of ending the test process when the code under test ends the program.
-struct ProgramEnded {
-  int code;
-};
 
 class ScreenTest : public ::testing::Test {
  public:
   // A blank light-grey-on-black screen, no windows, an empty line input, sound off, and
-  // this fixture's keyboard.
+  // this fixture's host.
   void SetUp() override;
   void TearDown() override;
 
   // Appends keys to the script (notation in platform/scripted_backend.h).
-  void Type(std::string_view script) { keys_.Type(script); }
-  std::size_t KeysLeft() const { return keys_.KeysLeft(); }
+  void Type(std::string_view script) { host_.Type(script); }
+  std::size_t KeysLeft() const { return host_.KeysLeft(); }
 
   // Row 1..25 of the screen as UTF-8 text, all 80 cells, trailing blanks kept.
   static std::string Row(int row);
@@ -38,7 +33,7 @@ class ScreenTest : public ::testing::Test {
   static std::string ScreenText();
   static std::uint8_t Attr(int column, int row);
 
-  ScriptedBackend keys_;
+  TestHost host_;
 };
 
 // Compares the screen (or rows first..last of it) with a golden text file under

@@ -16,23 +16,19 @@ namespace veldor {
 namespace {
 
 // The fixture's keys; once the given number of bytes has been read, every allocation fails.
-class KeysThenFullHeap final : public Backend {
+// A host whose keys fill the heap: once the given number of bytes has been read, every
+// allocation fails.
+class FullHeapAfterKeys final : public TestHost {
  public:
-  KeysThenFullHeap(ScriptedBackend& keys, int bytes_before) : keys_(keys), bytes_before_(bytes_before) {}
+  explicit FullHeapAfterKeys(int bytes_before) : bytes_before_(bytes_before) {}
   int ReadKey() override {
-    const int byte = keys_.ReadKey();
-    if (++read_ == bytes_before_) FailAllocations();
+    const int byte = TestHost::ReadKey();
+    if (KeysRead() == bytes_before_) FailAllocations();
     return byte;
   }
-  void DiscardKeys() override { keys_.DiscardKeys(); }
-  void Present() override {}
-  void RingBell() override {}
-  void Sleep(int) override {}
 
  private:
-  ScriptedBackend& keys_;
   int bytes_before_;
-  int read_ = 0;
 };
 
 class OutOfMemoryTest : public ScreenTest {
@@ -41,16 +37,12 @@ class OutOfMemoryTest : public ScreenTest {
     ScreenTest::SetUp();
     SetProgramDirectory(VELDOR_BINARY_DIR);
     StopOnOutOfMemory();
-    SetExitCleanup([this] { given_back_ = true; });
   }
   void TearDown() override {
     AllowAllocations();
     std::set_new_handler(nullptr);
-    SetExitCleanup(nullptr);
     ScreenTest::TearDown();
   }
-
-  bool given_back_ = false;
 };
 
 TEST_F(OutOfMemoryTest, EveryFailedAllocationIsRuntimeError203) {
@@ -68,9 +60,9 @@ TEST_F(OutOfMemoryTest, EveryFailedAllocationIsRuntimeError203) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    Type(c.keys);
-    KeysThenFullHeap keyboard(keys_, c.bytes_before);
-    SetBackend(&keyboard);
+    FullHeapAfterKeys host(c.bytes_before);
+    host.Type(c.keys);
+    UseHost(&host);
     ::testing::internal::CaptureStderr();
     if (c.bytes_before == 0) FailAllocations();
     int code = 0;
@@ -85,7 +77,7 @@ TEST_F(OutOfMemoryTest, EveryFailedAllocationIsRuntimeError203) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 203);
     EXPECT_EQ(err, "Runtime error 203 at 0001:0203.\r\n");
-    EXPECT_TRUE(given_back_) << "the terminal was not given back";
+    EXPECT_GE(host.Stops(), 1) << "the terminal was not given back";
     TearDown();
   }
 }

@@ -16,10 +16,10 @@ class ScreenNotesTest : public MenuWalkTest {
   // The notes of the main loop on the keys until they run out.
   std::vector<std::string> NotesOf(const std::string& keys) {
     ScreenTest::SetUp();
-    keys_.KeepNotes();
+    host_.KeepNotes();
     Type(keys);
     EXPECT_THROW(MainMenu(), KeyScriptExhausted);
-    return keys_.Notes();
+    return host_.Notes();
   }
 };
 

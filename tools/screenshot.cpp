@@ -17,8 +17,7 @@
 #include "menus/main_menu.h"
 #include "platform/code_page.h"
 #include "platform/console.h"
-#include "platform/exit.h"
-#include "platform/scripted_backend.h"
+#include "platform/scripted_host.h"
 #include "screen/scripted_start.h"
 
 namespace veldor {
@@ -37,24 +36,19 @@ constexpr const char* kPalette[16] = {
     "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
 };
 
-struct ProgramEndedEarly {
-  int code;
-};
-
 // Runs the main loop until the script runs out of keys; false when the program ended first.
 bool RunUntilKeysRunOut(const std::string& keys) {
-  ScriptedBackend keyboard;
+  ScriptedHost keyboard;
   StartScripted(keyboard);
-  SetExitHandler([](int code) { throw ProgramEndedEarly{code}; });
   keyboard.Type(keys);
   bool waiting = false;
   try {
     MainMenu();
   } catch (const KeyScriptExhausted&) {
     waiting = true;
-  } catch (const ProgramEndedEarly&) {
+  } catch (const ProgramEnded&) {
   }
-  SetBackend(nullptr);
+  UseHost(nullptr);
   return waiting;
 }
 

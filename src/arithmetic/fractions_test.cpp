@@ -185,11 +185,11 @@ TEST_F(FractionsTest, TheResultIsToldInWords) {
   };
   for (const Told& c : cases) {
     SCOPED_TRACE(c.typed);
-    keys_.KeepNotes();
+    host_.KeepNotes();
     Type(c.typed);
     RunToWait(c.calculator);
-    ASSERT_FALSE(keys_.Notes().empty());
-    EXPECT_EQ(keys_.Notes().back(), c.note);
+    ASSERT_FALSE(host_.Notes().empty());
+    EXPECT_EQ(host_.Notes().back(), c.note);
     CloseWindowsTo(0);
   }
 }
@@ -211,9 +211,9 @@ TEST_F(FractionsTest, ThePictureIsToldInWords) {
        {R"({"text":"A/B","left":5,"top":12,"right":9,"bottom":14})", R"({"answer":{"column":23,"row":12}})"}},
   };
   for (const Told& c : cases) {
-    keys_.KeepNotes();
+    host_.KeepNotes();
     RunToWait(c.calculator);
-    const std::vector<std::string>& notes = keys_.Notes();
+    const std::vector<std::string>& notes = host_.Notes();
     ASSERT_EQ(notes.size(), 3U);
     EXPECT_EQ(std::vector<std::string>(notes.begin() + 1, notes.end()), c.notes);
     CloseWindowsTo(0);

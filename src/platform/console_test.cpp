@@ -38,13 +38,13 @@ TEST_F(ConsoleTest, LineEndMovesToTheStartOfTheNextRow) {
 // A host that says what the cells mean is told each scroll, with the window that scrolled.
 TEST_F(ConsoleTest, AScrollIsNoted) {
   SetTextWindow(10, 5, 20, 6);
-  keys_.KeepNotes();
+  host_.KeepNotes();
   WriteLn("ab");
-  EXPECT_TRUE(keys_.Notes().empty());
+  EXPECT_TRUE(host_.Notes().empty());
   WriteLn("cd");
   WriteLn("ef");
   const std::string scrolled = R"({"scrolled":{"left":10,"top":5,"right":20,"bottom":6}})";
-  EXPECT_EQ(keys_.Notes(), std::vector<std::string>(2, scrolled));
+  EXPECT_EQ(host_.Notes(), std::vector<std::string>(2, scrolled));
 }
 
 TEST_F(ConsoleTest, InvalidWindowsAndPositionsAreIgnored) {

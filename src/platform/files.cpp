@@ -1,6 +1,6 @@
 #include "platform/files.h"
 
-#include "platform/open_file.h"
+#include "platform/host.h"
 #include "platform/platform_state.h"
 
 namespace veldor {
@@ -14,7 +14,7 @@ std::string Join(const std::string& directory, const std::string& name) {
 
 // Opening is the one test of "can be read" that every host's file system answers alike.
 bool Readable(const std::string& path) {
-  std::FILE* file = OpenFile(path);
+  std::FILE* file = CurrentHost().OpenFile(path);
   if (file) std::fclose(file);
   return file != nullptr;
 }
@@ -44,7 +44,7 @@ bool TextFile::Open(const std::string& name) {
   Close();
   const std::optional<std::string> path = FindDataFile(name);
   if (!path) return false;
-  file_ = OpenFile(*path);
+  file_ = CurrentHost().OpenFile(*path);
   return file_ != nullptr;
 }
 

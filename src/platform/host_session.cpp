@@ -1,19 +1,15 @@
 #include "platform/host_session.h"
 
-#include "platform/backend.h"
-
 namespace veldor {
 
-void HostSession::Begin(Backend& backend) {
+void HostSession::Begin() {
   started_ = true;
   suspended_ = false;
-  SetBackend(&backend);
 }
 
 void HostSession::End() {
   started_ = false;
   suspended_ = false;
-  SetBackend(nullptr);
 }
 
 bool HostSession::Suspend() {

@@ -1,11 +1,9 @@
 // Where a host stands: started or not, and whether it has handed the screen to an outside
-// program for a while. Every host keeps one; only a started host that has not handed the
-// screen over (an active one) draws and reads keys.
+// program for a while. Every host keeps one as a member; only a started host that has not
+// handed the screen over (an active one) draws and reads keys.
 #pragma once
 
 namespace veldor {
-
-class Backend;
 
 class HostSession {
  public:
@@ -13,9 +11,9 @@ class HostSession {
   bool Suspended() const { return suspended_; }
   bool Active() const { return started_ && !suspended_; }
 
-  // The host has taken the screen and keyboard: its backend is the current one.
-  void Begin(Backend& backend);
-  // The host has given them back: the silent backend is the current one again.
+  // The host has taken the screen and keyboard.
+  void Begin();
+  // The host has given them back.
   void End();
   // The screen goes to an outside program; false, with nothing changed, unless active.
   bool Suspend();

@@ -1,23 +1,23 @@
 #include "platform/keyboard.h"
 
-#include "platform/backend.h"
+#include "platform/host.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 
 namespace veldor {
 
 int ReadKey() {
-  Backend& backend = CurrentBackend();
-  backend.Present();
-  const int key = backend.ReadKey();
+  Host& host = CurrentHost();
+  host.Present();
+  const int key = host.ReadKey();
   if (key == kCtrlBreak) CtrlBreak();
   return key;
 }
 
 void CtrlBreak() {
-  CurrentBackend().DiscardKeys();
+  CurrentHost().DiscardKeys();
   WriteLn("^C");
-  CurrentBackend().Present();
+  CurrentHost().Present();
   ProgramExit(255);
 }
 

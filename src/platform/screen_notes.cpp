@@ -1,7 +1,7 @@
 #include "platform/screen_notes.h"
 
 
-#include "platform/backend.h"
+#include "platform/host.h"
 #include "platform/code_page.h"
 
 namespace veldor {
@@ -92,7 +92,7 @@ ScreenNote NoteOfRectangle(ScreenNote::Type type, int left, int top, int right, 
   return note;
 }
 
-void Send(const ScreenNote& note) { CurrentBackend().Note(note); }
+void Send(const ScreenNote& note) { CurrentHost().Note(note); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/cp_text.h"
-#include "platform/scripted_backend.h"
+#include "platform/scripted_host.h"
 
 namespace veldor {
 namespace {
@@ -14,11 +14,11 @@ namespace {
 // A label is JSON text whatever it holds: its Czech letters in UTF-8, a quote and a
 // backslash escaped, the PC glyph of a control byte as that glyph; blanks around it go.
 TEST(ScreenNoteJsonTest, LabelsBecomeJsonStrings) {
-  ScriptedBackend backend;
+  ScriptedHost backend;
   backend.KeepNotes();
-  SetBackend(&backend);
+  UseHost(&backend);
   NoteMenu({std::string("  ZPĚT  "_cp), R"(a "b" \c)", std::string("\x01", 1)}, 2);
-  SetBackend(nullptr);
+  UseHost(nullptr);
   ASSERT_EQ(backend.Notes().size(), 1U);
   EXPECT_EQ(backend.Notes()[0], R"({"menu":["ZPĚT","a \"b\" \\c","☺"],"selected":2})");
 }
@@ -39,11 +39,11 @@ TEST(ScreenNoteJsonTest, WordsAnswersAndPages) {
       {[] { NoteScroll(5, 11, 75, 15); }, R"({"scrolled":{"left":5,"top":11,"right":75,"bottom":15}})"},
   };
   for (const Case& c : cases) {
-    ScriptedBackend backend;
+    ScriptedHost backend;
     backend.KeepNotes();
-    SetBackend(&backend);
+    UseHost(&backend);
     c.note();
-    SetBackend(nullptr);
+    UseHost(nullptr);
     ASSERT_EQ(backend.Notes().size(), 1U);
     EXPECT_EQ(backend.Notes()[0], c.json);
   }

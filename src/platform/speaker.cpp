@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/backend.h"
+#include "platform/host.h"
 #include "platform/platform_state.h"
 
 namespace veldor {
@@ -17,7 +17,7 @@ SpeakerState& State() { return platform_state.speaker; }
 
 void Ring() {
   ++State().bells;
-  CurrentBackend().RingBell();
+  CurrentHost().RingBell();
 }
 
 }  // namespace
@@ -25,9 +25,9 @@ void Ring() {
 void SpeakerOn(int frequency) {
   SpeakerState& s = State();
   if (s.on) return;
-  Backend& backend = CurrentBackend();
-  if (backend.PlaysTones()) {
-    backend.ToneOn(frequency);
+  Host& host = CurrentHost();
+  if (host.PlaysTones()) {
+    host.ToneOn(frequency);
   } else if (!s.ever || Clock::now() - s.last_off > kJoinGap) {
     Ring();
   }
@@ -38,14 +38,14 @@ void SpeakerOn(int frequency) {
 void SpeakerOff() {
   SpeakerState& s = State();
   if (!s.on) return;
-  if (CurrentBackend().PlaysTones()) CurrentBackend().ToneOff();
+  if (CurrentHost().PlaysTones()) CurrentHost().ToneOff();
   s.on = false;
   s.last_off = Clock::now();
 }
 
 void Beep() { Ring(); }
 
-void Delay(int milliseconds) { CurrentBackend().Sleep(milliseconds); }
+void Delay(int milliseconds) { CurrentHost().Sleep(milliseconds); }
 
 int BellCount() { return State().bells; }
 

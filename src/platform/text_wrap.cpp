@@ -5,24 +5,7 @@
 namespace veldor {
 namespace {
 
-// "80 × 25" is one size: no-break spaces (U+00A0) keep it on one row.
-constexpr std::string_view kTooSmall = "Okno terminálu je příliš malé: VELDOR potřebuje 80\u00A0×\u00A025 znaků.";
-constexpr std::string_view kTooSmallPlain = "Okno terminalu je prilis male: VELDOR potrebuje 80\u00A0x\u00A025 znaku.";
-constexpr std::string_view kCommandPromptTooSmall =
-    "Okno příkazového řádku je příliš malé: VELDOR potřebuje 80\u00A0×\u00A025 znaků.";
 constexpr std::string_view kNoBreakSpace = "\u00A0";
-
-std::string_view TooSmallMessage(TooSmallScreen screen) {
-  switch (screen) {
-    case TooSmallScreen::kPlainTerminal:
-      return kTooSmallPlain;
-    case TooSmallScreen::kCommandPrompt:
-      return kCommandPromptTooSmall;
-    case TooSmallScreen::kTerminal:
-      break;
-  }
-  return kTooSmall;
-}
 
 // The text with each no-break space as the plain blank it looks like, which every screen
 // and locale has.
@@ -76,8 +59,8 @@ std::vector<std::string_view> WrapAtBlanks(std::string_view utf8, int width) {
   return rows;
 }
 
-std::vector<PlacedRow> PlaceTooSmallMessage(int columns, int rows, TooSmallScreen screen) {
-  const std::vector<std::string_view> wrapped = WrapAtBlanks(TooSmallMessage(screen), columns);
+std::vector<PlacedRow> PlaceTooSmallMessage(int columns, int rows, std::string_view message) {
+  const std::vector<std::string_view> wrapped = WrapAtBlanks(message, columns);
   std::vector<PlacedRow> placed;
   int row = std::max(0, (rows - static_cast<int>(wrapped.size())) / 2);
   for (const std::string_view text : wrapped) {

@@ -24,13 +24,9 @@ struct PlacedRow {
   bool operator==(const PlacedRow&) const = default;
 };
 
-// The screens the message is shown on, each named as its user knows it: a terminal, with the
-// Czech letters or without them (plain letters then), and the Windows console, which is the
-// window of a command prompt.
-enum class TooSmallScreen { kTerminal, kPlainTerminal, kCommandPrompt };
-
-// The message shown instead of the screen while the host's screen is smaller than 80 × 25,
-// for a screen of the given size: broken at blanks, centred, only the rows that fit.
-std::vector<PlacedRow> PlaceTooSmallMessage(int columns, int rows, TooSmallScreen screen);
+// A host's message (UTF-8) shown instead of the screen while the host's screen is smaller
+// than 80 × 25, for a screen of the given size: broken at blanks, centred, only the rows
+// that fit. No-break spaces (U+00A0) keep "80 × 25" on one row and are shown as blanks.
+std::vector<PlacedRow> PlaceTooSmallMessage(int columns, int rows, std::string_view message);
 
 }  // namespace veldor

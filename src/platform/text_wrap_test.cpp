@@ -41,12 +41,15 @@ TEST(TextWrapTest, BreaksAtBlanksCountingCharactersNotBytes) {
 TEST(TextWrapTest, TooSmallMessageIsCentredAndKeepsToTheScreen) {
   struct Case {
     int columns, rows;
-    TooSmallScreen screen;
+    std::string_view message;
     std::vector<PlacedRow> placed;
   };
-  constexpr TooSmallScreen kTerminal = TooSmallScreen::kTerminal;
-  constexpr TooSmallScreen kPlain = TooSmallScreen::kPlainTerminal;
-  constexpr TooSmallScreen kPrompt = TooSmallScreen::kCommandPrompt;
+  // The hosts' messages: a terminal's with the Czech letters and without them, the Windows
+  // console's, which is the window of a command prompt to its user.
+  constexpr std::string_view kTerminal = "Okno terminálu je příliš malé: VELDOR potřebuje 80\u00A0×\u00A025 znaků.";
+  constexpr std::string_view kPlain = "Okno terminalu je prilis male: VELDOR potrebuje 80\u00A0x\u00A025 znaku.";
+  constexpr std::string_view kPrompt =
+      "Okno příkazového řádku je příliš malé: VELDOR potřebuje 80\u00A0×\u00A025 znaků.";
   const Case cases[] = {
       {70, 5, kTerminal, {{2, 4, "Okno terminálu je příliš malé: VELDOR potřebuje 80 × 25 znaků."}}},
       {40,
@@ -60,7 +63,6 @@ TEST(TextWrapTest, TooSmallMessageIsCentredAndKeepsToTheScreen) {
       {53, 25, kTerminal, {{11, 3, "Okno terminálu je příliš malé: VELDOR potřebuje"}, {12, 19, "80 × 25 znaků."}}},
       {53, 25, kPlain, {{11, 3, "Okno terminalu je prilis male: VELDOR potrebuje"}, {12, 19, "80 x 25 znaku."}}},
       {60, 25, kPrompt, {{11, 2, "Okno příkazového řádku je příliš malé: VELDOR potřebuje"}, {12, 23, "80 × 25 znaků."}}},
-      // A Windows console is the window of a command prompt to its user.
       {79, 24, kPrompt, {{11, 4, "Okno příkazového řádku je příliš malé: VELDOR potřebuje 80 × 25 znaků."}}},
       {40,
        3,
@@ -69,7 +71,7 @@ TEST(TextWrapTest, TooSmallMessageIsCentredAndKeepsToTheScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
-    EXPECT_EQ(PlaceTooSmallMessage(c.columns, c.rows, c.screen), c.placed);
+    EXPECT_EQ(PlaceTooSmallMessage(c.columns, c.rows, c.message), c.placed);
   }
 }
 

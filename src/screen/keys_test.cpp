@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "platform/backend.h"
+#include "platform/scripted_host.h"
 #include "platform/console.h"
 #include "platform/speaker.h"
 #include "screen/tones.h"
@@ -58,10 +58,7 @@ TEST_F(KeysTest, AlarmTonesRingOneBellAndNoneWhenSoundIsOff) {
 
 // A host with a speaker of its own plays each tone at its frequency, and rings no bell.
 TEST_F(KeysTest, AHostWithASpeakerPlaysEveryAlarmTone) {
-  struct SpeakerBackend final : Backend {
-    int ReadKey() override { return 0; }
-    void DiscardKeys() override {}
-    void Present() override {}
+  struct SpeakerHost final : ScriptedHost {
     void RingBell() override { played.push_back(-1); }
     void Sleep(int milliseconds) override { played.push_back(milliseconds); }
     bool PlaysTones() const override { return true; }
@@ -69,10 +66,10 @@ TEST_F(KeysTest, AHostWithASpeakerPlaysEveryAlarmTone) {
     void ToneOff() override { played.push_back(0); }
     std::vector<int> played;  // frequencies, the waits, 0 for a tone's end, -1 for the bell
   } speaker;
-  SetBackend(&speaker);
+  UseHost(&speaker);
   EnableSound(true);
   AlarmTones();
-  SetBackend(&keys_);
+  UseHost(&host_);
   EXPECT_EQ(speaker.played, (std::vector<int>{1000, 30, 0, 1200, 30, 0, 1400, 30, 0, 1600, 30, 0,
                                               1800, 30, 0}));
 }

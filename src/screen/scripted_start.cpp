@@ -5,10 +5,10 @@
 
 namespace veldor {
 
-void StartScripted(Backend& keyboard) {
+void StartScripted(Host& host) {
   ResetPlatform();
   ScreenInit();
-  SetBackend(&keyboard);
+  UseHost(&host);
 }
 
 }  // namespace veldor

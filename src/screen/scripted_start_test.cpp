@@ -28,7 +28,7 @@ TEST_F(ScriptedStartTest, PutsEveryLayerBackAsAtTheStart) {
   SpeakerOn(440);
   const int bells = BellCount();
 
-  StartScripted(keys_);
+  StartScripted(host_);
   EXPECT_EQ(WindowDepth(), 0);
   EXPECT_EQ(ScreenText(), std::string(25, '\n'));
   EXPECT_EQ(Attr(40, 12), 0x07);
@@ -51,7 +51,7 @@ TEST_F(ScriptedStartTest, KeepsWhereTheProgramLies) {
   program.Write("EULA", "text");
   TempDirectory empty;  // the current directory, with nothing in it
   SetProgramDirectory(Utf8(program.path()));
-  StartScripted(keys_);
+  StartScripted(host_);
   EXPECT_TRUE(FindDataFile("EULA").has_value());
 }
 

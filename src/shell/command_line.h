@@ -5,28 +5,21 @@
 
 #include <string>
 
+#include "platform/host.h"
+
 namespace veldor {
 
 enum class CommandLineAction { kRunProgram, kShowHelp, kShowVersion };
-
-// The system the program runs on: what the help tells of its files and windows, and which
-// switches ask for it.
-enum class HostSystem { kUnix, kWindows };
-#ifdef _WIN32
-inline constexpr HostSystem kBuildSystem = HostSystem::kWindows;
-#else
-inline constexpr HostSystem kBuildSystem = HostSystem::kUnix;
-#endif
 
 // The language of the help: Czech for a user who reads it, English for everyone else.
 enum class Language { kEnglish, kCzech };
 
 // The first of --help (or /? on Windows) and --version among the arguments decides;
-// without either the program runs.
-CommandLineAction ReadCommandLine(int argc, const char* const* argv, HostSystem system = kBuildSystem);
+// without either the program runs. The system is the host's (Host::System).
+CommandLineAction ReadCommandLine(int argc, const char* const* argv, HostSystem system);
 
 // UTF-8 texts, each ending with a line end.
-std::string HelpText(HostSystem system = kBuildSystem, Language language = Language::kEnglish);
+std::string HelpText(HostSystem system, Language language);
 std::string VersionText();
 
 }  // namespace veldor

@@ -100,8 +100,6 @@ TEST(CommandLineTest, HelpDescribesTheSystemItRunsOn) {
     for (const std::string_view text : c.lacks)
       EXPECT_EQ(help.find(text), std::string::npos) << text << "\n" << help;
   }
-  // The build's own system, in English, is the default.
-  EXPECT_EQ(HelpText(), HelpText(kBuildSystem, Language::kEnglish));
 }
 
 // An 80-column console (a terminal, the Windows console) shows every line unwrapped.

@@ -1,6 +1,7 @@
 // VELDOR: a school aid that solves the exercises of mathematics and physics of the upper
 // grades and shows the working the way pupils learn it by hand.
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,25 +12,27 @@
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
-  switch (veldor::ReadCommandLine(argc, argv)) {
+  // The build's host, made once; the layers reach it from here on as CurrentHost().
+  const std::unique_ptr<veldor::Host> host = veldor::MakeHost();
+  veldor::UseHost(host.get());
+  switch (veldor::ReadCommandLine(argc, argv, host->System())) {
     case veldor::CommandLineAction::kShowHelp: {
-      const auto language = veldor::UserReadsCzech() ? veldor::Language::kCzech : veldor::Language::kEnglish;
-      veldor::PrintText(stdout, veldor::HelpText(veldor::kBuildSystem, language));
+      const auto language = host->UserReadsCzech() ? veldor::Language::kCzech : veldor::Language::kEnglish;
+      host->PrintText(stdout, veldor::HelpText(host->System(), language));
       return 0;
     }
     case veldor::CommandLineAction::kShowVersion:
-      veldor::PrintText(stdout, veldor::VersionText());
+      host->PrintText(stdout, veldor::VersionText());
       return 0;
     case veldor::CommandLineAction::kRunProgram:
       break;
   }
   veldor::StopOnOutOfMemory();
-  veldor::SetProgramDirectory(veldor::ProgramDirectory(argv[0]));
-  if (const std::optional<std::string> refusal = veldor::StartHost()) {
+  veldor::SetProgramDirectory(host->ProgramDirectory(argv[0]));
+  if (const std::optional<std::string> refusal = host->Start()) {
     // A closing message: a console that would close with the program keeps it until a key.
-    veldor::PrintClosingMessage("veldor: " + *refusal + "\n");
+    host->PrintClosingMessage("veldor: " + *refusal + "\n");
     return 1;
   }
-  const int code = veldor::RunProgram();
-  veldor::ProgramExit(code);
+  veldor::ProgramExit(veldor::RunProgram());
 }

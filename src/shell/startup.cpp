@@ -21,16 +21,17 @@ constexpr std::string_view kDriverMissing =
 StartResult StartFontDriver() {
   const std::optional<std::string> path = FindProgramFile(kFontDriver);
   if (!path) return StartResult::kFileNotFound;
-  SuspendHost();
-  const StartResult result = StartProgram(*path, "");
-  ResumeHost();
+  Host& host = CurrentHost();
+  host.Suspend();
+  const StartResult result = host.StartProgram(*path, "");
+  host.Resume();
   return result;
 }
 
 }  // namespace
 
 bool FontDriverCheck() {
-  if (HostShowsCodePage()) return true;
+  if (CurrentHost().ShowsCodePage()) return true;
   if (StartFontDriver() != StartResult::kFileNotFound) return true;
   SetTextColor(15);
   SetTextBackground(4);

@@ -8,7 +8,6 @@
 #include "harness.h"
 #include "platform/files.h"
 #include "platform/speaker.h"
-#include "scripted_host.h"
 #include "screen/tones.h"
 #include "screen/window_stack.h"
 #include "temp_directory.h"
@@ -23,14 +22,6 @@ class FontDriverTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     SetProgramDirectory("");
-    ForgetHostCalls();
-    SetStartResult(StartResult::kRan);
-    SetShowsCodePage(false);
-  }
-
-  void TearDown() override {
-    SetShowsCodePage(false);
-    ScreenTest::TearDown();
   }
 
   TempDirectory dir_;
@@ -44,7 +35,7 @@ TEST_F(FontDriverTest, AMissingDriverShowsTheRedRowRingsAndWaitsForEnter) {
   EXPECT_EQ(BellCount(), bells + 1);
   EXPECT_EQ(WindowDepth(), 0);
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_TRUE(HostCalls().empty()) << "nothing is started";
+  EXPECT_TRUE(host_.Calls().empty()) << "nothing is started";
 }
 
 TEST_F(FontDriverTest, TheWarningRowWhileItWaits) {
@@ -65,16 +56,16 @@ TEST_F(FontDriverTest, APresentDriverRunsWithoutAWarning) {
   SetProgramDirectory(Utf8(dir_.path()));
   dir_.Write("vgacs.com", "");
   EXPECT_TRUE(FontDriverCheck());
-  EXPECT_EQ(HostCalls(), (std::vector<std::string>{"suspend", "start " + Utf8(dir_.path()) + "/vgacs.com", "resume"}));
+  EXPECT_EQ(host_.Calls(), (std::vector<std::string>{"suspend", "start " + Utf8(dir_.path()) + "/vgacs.com", "resume"}));
   EXPECT_EQ(TrimmedRow(13), "");
 }
 
 TEST_F(FontDriverTest, ADriverThatCannotBeStartedGivesNoWarning) {
   SetProgramDirectory(Utf8(dir_.path()));
   dir_.Write("vgacs.com", "");
-  SetStartResult(StartResult::kOtherFailure);
+  host_.SetStartResult(StartResult::kOtherFailure);
   EXPECT_TRUE(FontDriverCheck());
-  EXPECT_EQ(HostCalls(), (std::vector<std::string>{"suspend", "start " + Utf8(dir_.path()) + "/vgacs.com", "resume"}));
+  EXPECT_EQ(host_.Calls(), (std::vector<std::string>{"suspend", "start " + Utf8(dir_.path()) + "/vgacs.com", "resume"}));
   EXPECT_EQ(TrimmedRow(13), "");
 }
 
@@ -103,16 +94,16 @@ TEST_F(FontDriverTest, OnlyTheProgramsOwnDriverIsStarted) {
       std::filesystem::remove(folder / "vgacs.com");
     }
     for (const std::filesystem::path& folder : c.drivers) std::ofstream(folder / "vgacs.com") << "";
-    ForgetHostCalls();
+    host_.ForgetCalls();
     if (c.started.empty()) Type("\n");  // the Enter the warning waits for
     const bool found = FontDriverCheck();
     EXPECT_EQ(found, !c.started.empty());
     if (found) {
-      ASSERT_EQ(HostCalls().size(), 3u);
-      EXPECT_TRUE(std::filesystem::equivalent(PathOf(HostCalls()[1].substr(6)), c.started / "vgacs.com"))
-          << HostCalls()[1];
+      ASSERT_EQ(host_.Calls().size(), 3u);
+      EXPECT_TRUE(std::filesystem::equivalent(PathOf(host_.Calls()[1].substr(6)), c.started / "vgacs.com"))
+          << host_.Calls()[1];
     } else {
-      EXPECT_EQ(HostCalls(), std::vector<std::string>{});
+      EXPECT_EQ(host_.Calls(), std::vector<std::string>{});
     }
   }
 }
@@ -120,11 +111,11 @@ TEST_F(FontDriverTest, OnlyTheProgramsOwnDriverIsStarted) {
 // A host whose screen has the Czech letters (a browser, the Windows console) needs no
 // driver: none is looked for or started, and no warning shows even with none there.
 TEST_F(FontDriverTest, AHostWithTheLettersSkipsTheDriver) {
-  SetShowsCodePage(true);
+  host_.SetShowsCodePage(true);
   for (const bool present : {false, true}) {
     if (present) dir_.Write("vgacs.com", "");
     EXPECT_TRUE(FontDriverCheck());
-    EXPECT_TRUE(HostCalls().empty());
+    EXPECT_TRUE(host_.Calls().empty());
     EXPECT_EQ(TrimmedRow(13), "");
   }
 }

@@ -1,4 +1,4 @@
-#include "platform/scripted_backend.h"
+#include "platform/scripted_host.h"
 
 #include "platform/code_page.h"
 #include "platform/key_script.h"
@@ -6,9 +6,9 @@
 
 namespace veldor {
 
-void ScriptedBackend::TypeRaw(int byte) { keys_.push_back(byte); }
+void ScriptedHost::TypeRaw(int byte) { keys_.push_back(byte); }
 
-void ScriptedBackend::Type(std::string_view script) {
+void ScriptedHost::Type(std::string_view script) {
   for (const ScriptStep& step : ParseKeyScript(script)) {
     if (step.kind == ScriptStep::Kind::kKey && step.key >= 256) {
       TypeRaw(0);
@@ -26,15 +26,20 @@ void ScriptedBackend::Type(std::string_view script) {
     }
   }
 }
-int ScriptedBackend::ReadKey() {
+
+int ScriptedHost::ReadKey() {
   if (keys_.empty()) throw KeyScriptExhausted();
   const int key = keys_.front();
   keys_.pop_front();
   return key;
 }
 
-void ScriptedBackend::Note(const ScreenNote& note) {
+void ScriptedHost::Note(const ScreenNote& note) {
   if (keep_notes_) notes_.push_back(ScreenNoteJson(note));
+}
+
+void ScriptedHost::PrintText(std::FILE* stream, std::string_view utf8) const {
+  std::fwrite(utf8.data(), 1, utf8.size(), stream);
 }
 
 }  // namespace veldor
