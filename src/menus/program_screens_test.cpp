@@ -43,6 +43,7 @@ TEST_F(ProgramScreensTest, SplashScreen) {
 }
 
 TEST_F(ProgramScreensTest, AboutBoxFillsItsWindowWithoutScrolling) {
+  host_.SetBuiltWith("C++ s knihovnou ncurses");
   EXPECT_THROW(AboutBox(), KeyScriptExhausted);
   EXPECT_EQ(RowPart(6, 22, 59), " Program VELDOR je určen převážně pro ");
   EXPECT_EQ(RowPart(13, 22, 59), " mování  C++ s knihovnou ncurses dvěma");
@@ -55,6 +56,14 @@ TEST_F(ProgramScreensTest, AboutBoxFillsItsWindowWithoutScrolling) {
   EXPECT_EQ(RowPart(18, 59, 60), "═╝");
   EXPECT_EQ(Attr(22, 6), 0x4F);
   EXPECT_FALSE(CursorVisible());
+}
+
+// The eighth row tells what the host's build was made with; a shorter phrase keeps the
+// row's width, and the row's last word stays where it was.
+TEST_F(ProgramScreensTest, AboutBoxNamesWhatItsHostWasBuiltWith) {
+  host_.SetBuiltWith("C++ pro WebAssembly");
+  EXPECT_THROW(AboutBox(), KeyScriptExhausted);
+  EXPECT_EQ(RowPart(13, 22, 59), " mování  C++ pro WebAssembly     dvěma");
 }
 
 TEST_F(ProgramScreensTest, AboutBoxLeavesOnAnyKey) {
