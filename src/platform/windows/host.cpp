@@ -1,3 +1,5 @@
+// The Windows console host (console_host.h): taking the console and giving it back, the keys
+// from its input records, the waits, and what its control handler asks for.
 #include <windows.h>
 
 #include <algorithm>
