@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/host.h"
 #include "platform/host_session.h"
@@ -17,6 +18,10 @@
 #include "platform/windows/presenter.h"
 
 namespace veldor {
+
+// What the about box tells this build was built with.
+inline constexpr std::string_view kConsoleBuiltWith = "C++ pro konzoli Windows";
+static_assert(kConsoleBuiltWith.size() <= Host::kLongestBuiltWith);
 
 // Not final: the host's tests end the program by throwing rather than ending the process.
 class ConsoleHost : public Host {
@@ -45,7 +50,7 @@ class ConsoleHost : public Host {
 
   // The system's services (services.cpp), through the wide Win32 functions.
   HostSystem System() const override { return HostSystem::kWindows; }
-  std::string_view BuiltWith() const override { return "C++ pro konzoli Windows"; }
+  std::string_view BuiltWith() const override { return kConsoleBuiltWith; }
   // The console shows every character of the code page in its own font.
   bool ShowsCodePage() const override { return true; }
   std::string ProgramDirectory(const char* argv0) const override;
