@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "temp_directory.h"
+#include "test_host.h"
 
 namespace veldor {
 namespace {
@@ -20,12 +21,16 @@ class DataFileTest : public ::testing::Test {
     std::filesystem::create_directories(temp_.path() / "share" / "veldor");
     std::filesystem::current_path(temp_.path());
     SetProgramDirectory(Utf8(program_));
+    // Files open as the build's host opens them (on Windows through the wide names).
+    UseHost(&host_);
   }
+  ~DataFileTest() override { UseHost(nullptr); }
 
   static void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
 
+  TestHost host_;
   TempDirectory temp_;
   std::filesystem::path program_;
 };

@@ -4,7 +4,6 @@
 
 #include <iterator>
 
-#include "platform/windows/console_api.h"
 #include "platform/windows/console_text.h"
 
 namespace veldor {
@@ -37,8 +36,7 @@ void WaitForKey(ConsoleApi& console, HANDLE input) {
 
 }  // namespace
 
-void ShowClosingMessage(std::string_view utf8) {
-  ConsoleApi& console = ConsoleCalls();
+void ShowClosingMessage(ConsoleApi& console, std::string_view utf8) {
   const HANDLE output = console.StdHandle(STD_ERROR_HANDLE);
   if (!WriteMessage(console, output, utf8)) return;
   // Others share the console (the shell the program was started from): it stays open.

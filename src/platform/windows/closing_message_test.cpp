@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "platform/windows/console_host.h"
 #include "platform/windows/fake_console.h"
 
 namespace veldor {
 namespace {
 
+// The host's closing message, which a refusal to start comes through too: the host has
+// not been started.
 TEST(ClosingMessageTest, OnAConsoleOfItsOwnTheMessageWaitsForAKey) {
   const struct {
     const char* name;
@@ -23,7 +26,6 @@ TEST(ClosingMessageTest, OnAConsoleOfItsOwnTheMessageWaitsForAKey) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FakeConsole console(FakeConsole::Kind::kClassic, {80, 25}, {80, 300});
-    SetConsoleApi(&console);
     console.set_process_count(c.processes);
     // A key typed before the message does not end it.
     console.Key('Q', L'q');
@@ -36,8 +38,7 @@ TEST(ClosingMessageTest, OnAConsoleOfItsOwnTheMessageWaitsForAKey) {
       console.Key(VK_RETURN, L'\r');
       console.Then([&] { keys_read = 3; });
     });
-    ShowClosingMessage("veldor: standardní vstup není konzole\n");
-    SetConsoleApi(nullptr);
+    ConsoleHost(console).PrintClosingMessage("veldor: standardní vstup není konzole\n");
     EXPECT_EQ(console.buffer(console.shell()).written, c.written);
     EXPECT_EQ(keys_read, c.waits ? 2 : 0);
     EXPECT_EQ(console.reads() > 0, c.waits);

@@ -76,18 +76,11 @@ class Win32Console final : public ConsoleApi {
   void AwaitProcessEnd() override { ::Sleep(INFINITE); }
 };
 
-ConsoleApi*& Current() {
-  static ConsoleApi* current = nullptr;
-  return current;
-}
-
 }  // namespace
 
-ConsoleApi& ConsoleCalls() {
-  static Win32Console own;
-  return Current() ? *Current() : own;
+ConsoleApi& SystemConsole() {
+  static Win32Console console;
+  return console;
 }
-
-void SetConsoleApi(ConsoleApi* console) { Current() = console; }
 
 }  // namespace veldor

@@ -1,7 +1,7 @@
 // The Win32 console functions the host, its presenter and its closing message call, behind
-// an interface: the program uses the console it runs in, and the host's tests put a console
-// of their own in its place, one they can resize, make too small or close (wine's console
-// does none of these).
+// an interface: the program's host is made on the console it runs in (SystemConsole), and
+// the host's tests make theirs on a console of their own, one they can resize, make too
+// small or close (wine's console does none of these).
 #pragma once
 
 #include <windows.h>
@@ -61,9 +61,8 @@ class ConsoleApi {
   virtual void AwaitProcessEnd() = 0;
 };
 
-// The console in use: the one the program runs in, unless a test has set its own.
-ConsoleApi& ConsoleCalls();
-// nullptr: the program's own console again.
-void SetConsoleApi(ConsoleApi* console);
+// The console the program runs in. Its functions keep nothing of their own (the system
+// keeps the console), so one object serves every host made on it.
+ConsoleApi& SystemConsole();
 
 }  // namespace veldor

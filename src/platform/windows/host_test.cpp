@@ -7,11 +7,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "platform/windows/console_host.h"
 #include "platform/windows/fake_console.h"
 
 namespace veldor {
@@ -23,18 +23,26 @@ struct Ended {
   int code;
 };
 
+// An end gives the console back, as it does in the program, and then comes to the test.
+class EndingHost final : public ConsoleHost {
+ public:
+  using ConsoleHost::ConsoleHost;
+  [[noreturn]] void End(int code) override {
+    Stop();
+    throw Ended{code};
+  }
+};
+
 // The host on a fake console; the program's screen shows "VELDOR" at its top left and
 // "Z" at its bottom right.
 class ConsoleHostTest : public ::testing::Test {
  protected:
   void Use(Kind kind, COORD view, COORD shell_buffer, SHORT top = 0, COORD largest = {200, 60}) {
+    UseHost(nullptr);
+    host_.reset();
     console_.emplace(kind, view, shell_buffer, top, largest);
-    SetConsoleApi(&*console_);
-    // An end gives the console back, as it does in the program, and then comes here.
-    SetExitHandler([](int code) {
-      RunExitCleanup();
-      throw Ended{code};
-    });
+    host_.emplace(*console_);
+    UseHost(&*host_);
   }
 
   void Start() {
@@ -42,19 +50,18 @@ class ConsoleHostTest : public ::testing::Test {
     ScreenImage& memory = ScreenMemory();
     for (std::size_t i = 0; i < 6; ++i) memory[2 * i] = static_cast<std::uint8_t>("VELDOR"[i]);
     memory[memory.size() - 2] = 'Z';
-    const std::optional<std::string> refusal = StartHost();
+    const std::optional<std::string> refusal = host_->Start();
     ASSERT_FALSE(refusal) << *refusal;
-    CurrentBackend().Present();
+    host_->Present();
   }
 
   void TearDown() override {
-    StopHost();
-    SetExitHandler(nullptr);
-    SetClosingMessageOutput(nullptr);
-    SetConsoleApi(nullptr);
+    UseHost(nullptr);
+    host_.reset();
   }
 
   FakeConsole& console() { return *console_; }
+  ConsoleHost& host() { return *host_; }
 
   // Whether the user sees the picture at the top left and blanks beside and under it.
   ::testing::AssertionResult SeesPicture() {
@@ -93,7 +100,25 @@ class ConsoleHostTest : public ::testing::Test {
 
  private:
   std::optional<FakeConsole> console_;
+  std::optional<EndingHost> host_;
 };
+
+// A host made, stopped and dropped without a start leaves the console as it was; one
+// started is given back by its first Stop, and a second changes nothing.
+TEST_F(ConsoleHostTest, OnlyAStartedHostTouchesTheConsoleAndItsStopIsGivenOnce) {
+  Use(Kind::kClassic, {80, 25}, {80, 300});
+  host().Stop();
+  EXPECT_EQ(console().title(), L"Příkazový řádek");
+  EXPECT_EQ(console().control_handler(), nullptr);
+  Start();
+  ASSERT_NE(console().shown(), console().shell());
+  host().Stop();
+  console().SetTitle(L"jiný");
+  host().Stop();
+  EXPECT_EQ(console().shown(), console().shell());
+  EXPECT_EQ(console().title(), L"jiný");
+  EXPECT_EQ(console().control_handler(), nullptr);
+}
 
 // The modes read at the start are the modes written at the end, bit for bit, and the
 // console's QuickEdit and insert mode are as they were: the program turns them off only
@@ -121,7 +146,7 @@ TEST_F(ConsoleHostTest, QuickEditAndInsertModeAreOffWhileTheProgramRunsAndTheUse
     EXPECT_EQ(console().input_mode() & (ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE | ENABLE_MOUSE_INPUT), 0u);
     EXPECT_EQ(console().input_mode() & (ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT), 0u);
     EXPECT_NE(console().input_mode() & ENABLE_WINDOW_INPUT, 0u);
-    StopHost();
+    host().Stop();
     EXPECT_EQ(console().input_mode(), c.mode);
     EXPECT_EQ(console().quick_edit(), quick_edit);
     EXPECT_EQ(console().insert_mode(), insert_mode);
@@ -161,7 +186,7 @@ TEST_F(ConsoleHostTest, TheProgramsBufferFillsTheWindowAndIsAtLeast80x25) {
       EXPECT_EQ(shown.size.Y, c.window.Y);
       EXPECT_TRUE(SeesPicture());
     }
-    StopHost();
+    host().Stop();
   }
 }
 
@@ -178,8 +203,8 @@ TEST_F(ConsoleHostTest, AWindowShrunkWithoutAnEventShowsTheMessageAndTakesOnlyCt
   console().Then([&] { message_seen = SeesTooSmall(); });
   console().Then([&] { console().UserResizes({80, 25}); });
   console().Key('B', L'b');
-  EXPECT_EQ(CurrentBackend().ReadKey(), kCtrlBreak);
-  EXPECT_EQ(CurrentBackend().ReadKey(), 'b');
+  EXPECT_EQ(host().ReadKey(), kCtrlBreak);
+  EXPECT_EQ(host().ReadKey(), 'b');
   EXPECT_TRUE(message_seen);
   EXPECT_TRUE(SeesPicture());
 }
@@ -195,7 +220,7 @@ TEST_F(ConsoleHostTest, ATerminalResizedWhileTheProgramWaitsShowsThePictureOrThe
   console().Then([&] { message_seen = SeesTooSmall(); });
   console().Then([&] { console().UserResizes({100, 32}); });
   console().Key('B', L'b');
-  EXPECT_EQ(CurrentBackend().ReadKey(), 'b');
+  EXPECT_EQ(host().ReadKey(), 'b');
   EXPECT_TRUE(message_seen);
   EXPECT_TRUE(SeesPicture());
 }
@@ -228,7 +253,7 @@ TEST_F(ConsoleHostTest, TheBufferFitsTheWindowAgainAfterEachResize) {
     for (const COORD view : c.resized) {
       console().Then([&] { console().UserResizes(view); });
       console().Key('C', 3, true, LEFT_CTRL_PRESSED);
-      EXPECT_EQ(CurrentBackend().ReadKey(), kCtrlBreak);
+      EXPECT_EQ(host().ReadKey(), kCtrlBreak);
     }
     const FakeConsole::Buffer& shown = console().buffer(console().shown());
     EXPECT_EQ(FakeConsole::WindowSize(shown.window).X, c.window.X);
@@ -240,7 +265,7 @@ TEST_F(ConsoleHostTest, TheBufferFitsTheWindowAgainAfterEachResize) {
     } else {
       EXPECT_TRUE(SeesPicture());
     }
-    StopHost();
+    host().Stop();
   }
 }
 
@@ -254,13 +279,13 @@ TEST_F(ConsoleHostTest, TheShellsCursorComesBackWhereTheShellHadIt) {
     console().SetCursorPosition(console().shell(), {2, 207});
     Start();
     GotoXY(21, 6);
-    CurrentBackend().Present();
+    host().Present();
     ASSERT_EQ(console().buffer(console().shell()).cursor_position.Y, 5);
     if (ctrl_c) {
       console().control_handler()(CTRL_C_EVENT);
-      EXPECT_EQ(CurrentBackend().ReadKey(), kCtrlBreak);
+      EXPECT_EQ(host().ReadKey(), kCtrlBreak);
     }
-    StopHost();
+    host().Stop();
     const FakeConsole::Buffer& shell = console().buffer(console().shell());
     EXPECT_EQ(shell.cursor_position.X, 2);
     EXPECT_EQ(shell.cursor_position.Y, 207);
@@ -297,10 +322,10 @@ TEST_F(ConsoleHostTest, TheShellsBufferComesBackWithoutShrinkingTheUsersWindow) 
     if (c.resized.X != 0) {
       console().Then([&] { console().UserResizes(c.resized); });
       console().Key('B', L'b');
-      EXPECT_EQ(CurrentBackend().ReadKey(), 'b');
+      EXPECT_EQ(host().ReadKey(), 'b');
     }
     const HANDLE program = console().shown();
-    StopHost();
+    host().Stop();
     EXPECT_EQ(console().shown(), console().shell());
     EXPECT_TRUE(console().buffer(program).closed);
     EXPECT_EQ(console().title(), L"Příkazový řádek");
@@ -336,7 +361,7 @@ TEST_F(ConsoleHostTest, AClosedConsoleEndsTheProgramAfterGivingItBack) {
       console().Vanish();
     }
     try {
-      CurrentBackend().ReadKey();
+      host().ReadKey();
       ADD_FAILURE() << "a key was read";
     } catch (const Ended& ended) {
       EXPECT_EQ(static_cast<DWORD>(ended.code), static_cast<DWORD>(STATUS_CONTROL_C_EXIT));

@@ -7,6 +7,10 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
+
+#include "platform/shown_cells.h"
+#include "platform/windows/console_api.h"
 
 namespace veldor {
 
@@ -15,25 +19,47 @@ namespace veldor {
 // bright background).
 CHAR_INFO ConsoleCell(std::uint8_t byte, std::uint8_t attr);
 
-// Prepares for the screen buffer: the picture there is unknown, so the first Present
-// clears it and writes everything.
-void StartPresenter(HANDLE buffer);
+class ConsolePresenter {
+ public:
+  explicit ConsolePresenter(ConsoleApi& console) : console_(console) {}
 
-// Brings the screen buffer up to date with screen memory and the cursor.
-void PresentScreen();
+  // Prepares for the screen buffer: the picture there is unknown, so the first Present
+  // clears it and writes everything.
+  void Start(HANDLE buffer);
 
-// Forgets what the buffer shows, so the next PresentScreen writes everything again.
-void InvalidatePresented();
+  // Brings the screen buffer up to date with screen memory and the cursor.
+  void Present();
 
-// Blanks the buffer in light grey on black and forgets what it showed.
-void ClearPresented();
+  // Forgets what the buffer shows, so the next Present writes everything again.
+  void Invalidate();
 
-// Whether the console's window is at least 80 × 25.
-bool ConsoleLargeEnough();
+  // Blanks the buffer in light grey on black and forgets what it showed.
+  void Clear();
 
-// Draws everything again where the buffer or its window has changed size or place since
-// the last drawing (a console that reports no change: the classic one, whose window the
-// user shrinks, sends no event).
-void CheckConsoleWindow();
+  // Whether the console's window is at least 80 × 25.
+  bool LargeEnough();
+
+  // Draws everything again where the buffer or its window has changed size or place since
+  // the last drawing (a console that reports no change: the classic one, whose window the
+  // user shrinks, sends no event).
+  void CheckWindow();
+
+ private:
+  CONSOLE_SCREEN_BUFFER_INFO BufferInfo();
+  bool DrawnFor(const CONSOLE_SCREEN_BUFFER_INFO& info) const;
+  void SetCursorVisible(bool visible);
+  void ClearBuffer(COORD size);
+  void WriteCells(const std::vector<CHAR_INFO>& cells, int row, int column);
+  void ShowTooSmall(const CONSOLE_SCREEN_BUFFER_INFO& info);
+
+  ConsoleApi& console_;
+  HANDLE buffer_ = INVALID_HANDLE_VALUE;
+  ShownCells shown_;
+  // The buffer's size and window that the picture or the message was drawn for.
+  COORD drawn_size_{0, 0};
+  SMALL_RECT drawn_window_{0, 0, -1, -1};
+  bool showing_message_ = false;
+  int cursor_visible_ = -1;  // what the console was last told; -1 unknown
+};
 
 }  // namespace veldor

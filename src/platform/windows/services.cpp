@@ -1,7 +1,7 @@
 // What the Windows host gives the program beyond the screen and the keys: its own folder,
-// starting an outside program and text for a stream outside the screen, all with wide
-// (UTF-16) strings, so that a folder named in Czech (C:\Users\Jiří\Plocha\VELDOR 1.0)
-// works.
+// starting an outside program, opening a file and text for a stream outside the screen, all
+// with wide (UTF-16) strings, so that a folder named in Czech
+// (C:\Users\Jiří\Plocha\VELDOR 1.0) works.
 #include <windows.h>
 
 #include <io.h>
@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/host.h"
+#include "platform/windows/console_host.h"
 #include "platform/windows/console_text.h"
-#include "wide_text.h"
+#include "platform/windows/wide_text.h"
 
 namespace veldor {
 namespace {
@@ -26,11 +26,8 @@ std::basic_string<Char> FolderOf(std::basic_string<Char> path) {
 
 }  // namespace
 
-// The console shows every character of the code page in its own font.
-bool HostShowsCodePage() { return true; }
-
 // Where the running program's file lies, as Windows knows it; argv[0] where it does not say.
-std::string ProgramDirectory(const char* argv0) {
+std::string ConsoleHost::ProgramDirectory(const char* argv0) const {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -43,7 +40,7 @@ std::string ProgramDirectory(const char* argv0) {
   }
 }
 
-StartResult StartProgram(const std::string& path, const std::string& tail) {
+StartResult ConsoleHost::StartProgram(const std::string& path, const std::string& tail) {
   const std::wstring program = WidePath(path);
   // Whatever Windows cannot find or look at (no such file or folder, a folder it may not
   // read) is not there for the program.
@@ -68,11 +65,15 @@ StartResult StartProgram(const std::string& path, const std::string& tail) {
 
 // A console shows the text as it is, in UTF-16; a file or pipe gets the bytes its reader
 // takes (console_text.h).
-void PrintText(std::FILE* stream, std::string_view utf8) {
+void ConsoleHost::PrintText(std::FILE* stream, std::string_view utf8) const {
   std::fflush(stream);
-  WriteMessage(ConsoleCalls(), reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), utf8);
+  WriteMessage(console_, reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), utf8);
 }
 
-bool UserReadsCzech() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH; }
+bool ConsoleHost::UserReadsCzech() const { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH; }
+
+// The standard opener would take the name in the system's ANSI code page, which lacks most
+// scripts: the wide name reaches every folder.
+std::FILE* ConsoleHost::OpenFile(const std::string& path) const { return _wfopen(WidePath(path).c_str(), L"rb"); }
 
 }  // namespace veldor

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "platform/host.h"
-#include "platform/open_file.h"
 #include "platform/windows/wide_text.h"
 
 namespace veldor {
@@ -44,33 +44,35 @@ class CzechFolderTest : public ::testing::Test {
 };
 
 TEST(WindowsServicesTest, ProgramDirectoryIsTheFolderOfTheRunningProgram) {
-  const std::string folder = ProgramDirectory(nullptr);
+  const std::string folder = MakeHost()->ProgramDirectory(nullptr);
   EXPECT_TRUE(std::filesystem::exists(PathOf(folder) / "veldor_windows_tests.exe"));
   EXPECT_FALSE(folder.ends_with('\\'));
 }
 
 TEST_F(CzechFolderTest, StartProgramRunsWaitsAndTellsMissingFromUnstartable) {
   Put("vgacs.com", "no program");
+  const std::unique_ptr<Host> host = MakeHost();
   // cmd.exe ends at once with the exit code it is given, which is not looked at.
-  EXPECT_EQ(StartProgram(SystemFolder() + "/cmd.exe", "/c exit 3"), StartResult::kRan);
-  EXPECT_EQ(StartProgram(InFolder("missing.exe"), ""), StartResult::kFileNotFound);
-  EXPECT_EQ(StartProgram(InFolder("vgacs.com"), ""), StartResult::kOtherFailure);
+  EXPECT_EQ(host->StartProgram(SystemFolder() + "/cmd.exe", "/c exit 3"), StartResult::kRan);
+  EXPECT_EQ(host->StartProgram(InFolder("missing.exe"), ""), StartResult::kFileNotFound);
+  EXPECT_EQ(host->StartProgram(InFolder("vgacs.com"), ""), StartResult::kOtherFailure);
 }
 
-// The platform layer's opener in a Windows build: a UTF-8 path joined with '/' reaches a
-// folder named in Czech, also in the long form (\\?\), where Windows takes every character
-// as it is written.
+// The host's opener, which every program of the build opens files with: a UTF-8 path
+// joined with '/' reaches a folder named in Czech, also in the long form (\\?\), where
+// Windows takes every character as it is written.
 TEST_F(CzechFolderTest, OpenFileTakesAUtf8PathInEitherForm) {
   Put("TABULKA", "obsah");
+  const std::unique_ptr<Host> host = MakeHost();
   for (const std::string& path : {InFolder("TABULKA"), "\\\\?\\" + InFolder("TABULKA")}) {
-    std::FILE* file = OpenFile(path);
+    std::FILE* file = host->OpenFile(path);
     ASSERT_NE(file, nullptr) << path;
     char text[8] = {};
     EXPECT_EQ(std::fread(text, 1, sizeof text, file), 5u) << path;
     EXPECT_STREQ(text, "obsah");
     std::fclose(file);
   }
-  EXPECT_EQ(OpenFile(InFolder("missing")), nullptr);
+  EXPECT_EQ(host->OpenFile(InFolder("missing")), nullptr);
 }
 
 }  // namespace

@@ -42,6 +42,29 @@ const std::vector<std::string> kTexts = {"TABULKA", "FYZIKA", "EULA", "END"};
 
 WinePrefix* prefix = nullptr;
 
+// The about box tells what each build was built with, in a phrase of the same width: where
+// the terminal build shows its own, the Windows build shows its own in the same cells.
+constexpr std::string_view kTerminalBuiltWith = "C++ s knihovnou ncurses";
+constexpr std::string_view kWindowsBuiltWith = "C++ pro konzoli Windows";
+static_assert(kTerminalBuiltWith.size() == kWindowsBuiltWith.size());
+
+// The terminal build's screen as the Windows build shows it.
+PcScreen AsTheWindowsBuildShows(PcScreen screen) {
+  constexpr std::size_t kColumns = 80;
+  const std::size_t width = kTerminalBuiltWith.size();
+  const auto shows_at = [&](std::size_t first) {
+    for (std::size_t k = 0; k < width; ++k) {
+      if (screen.cells[first + k].text != std::string(1, kTerminalBuiltWith[k])) return false;
+    }
+    return true;
+  };
+  for (std::size_t first = 0; first + width <= screen.cells.size(); ++first) {
+    if (first % kColumns + width > kColumns || !shows_at(first)) continue;
+    for (std::size_t k = 0; k < width; ++k) screen.cells[first + k].text = std::string(1, kWindowsBuiltWith[k]);
+  }
+  return screen;
+}
+
 // The one prefix of the run.
 class WineEnvironment : public ::testing::Environment {
  public:
@@ -85,7 +108,7 @@ class Twins {
     // first is the one to read.
     if (::testing::Test::HasFailure()) return;
     ASSERT_TRUE(native_.WaitForText(text));
-    const PcScreen expected = ReadPcScreen(native_);
+    const PcScreen expected = AsTheWindowsBuildShows(ReadPcScreen(native_));
     if (!WaitForPcScreen(wine_, expected, limit)) ADD_FAILURE() << Differences(expected, ReadPcScreen(wine_));
   }
 
