@@ -35,6 +35,8 @@ class TestHost : public ScriptedHost {
   // Files open as the build's host opens them: on Windows through the wide names, which
   // reach a folder named in Czech.
   std::FILE* OpenFile(const std::string& path) const override;
+  // The about box names what the build's host is built with, as the program's does.
+  std::string_view BuiltWith() const override { return system_->BuiltWith(); }
 
  private:
   std::unique_ptr<Host> system_;
