@@ -1,5 +1,5 @@
-// A real curses screen (xterm-256color, UTF-8) on a pseudo-terminal whose output is read
-// back, for the presenter's tests and benchmarks.
+// A real curses screen (xterm-256color unless named, UTF-8) on a pseudo-terminal whose output
+// is read back, with a presenter of its own, for the presenter's tests and benchmarks.
 #pragma once
 
 #define NCURSES_WIDECHAR 1
@@ -39,7 +39,7 @@ class PtyScreen {
     set_term(screen_);
     raw();
     noecho();
-    StartPresenter(true, out_);
+    presenter_.Start(true, out_);
   }
   ~PtyScreen() {
     if (screen_) {
@@ -51,6 +51,7 @@ class PtyScreen {
     if (master_ >= 0) ::close(master_);
   }
   bool ok() const { return screen_ != nullptr; }
+  TerminalPresenter& presenter() { return presenter_; }
 
   // The bytes sent since the last call.
   std::string Take() {
@@ -68,6 +69,8 @@ class PtyScreen {
   FILE* out_ = nullptr;
   FILE* in_ = nullptr;
   SCREEN* screen_ = nullptr;
+  TerminalWriter writer_;
+  TerminalPresenter presenter_{writer_};
 };
 
 }  // namespace veldor

@@ -1,4 +1,4 @@
-// What the terminal backend does around the program: resizing, signals from outside, and
+// What the terminal host does around the program: resizing, signals from outside, and
 // giving the terminal back on every way out. The start-up warning is the subject: it waits
 // for a key, so the program is at its key wait when the event comes.
 #include <gtest/gtest.h>

@@ -136,9 +136,9 @@ async function timeKeys(browser, url, rate, contextOptions = {}) {
   return { move: medians(moves), answer: medians(answers) };
 }
 
-// The terminal build's start to its main menu, from its own benchmark (veldor_bench).
+// The terminal build's start to its main menu, from its own benchmark (veldor_terminal_bench).
 function terminalStart() {
-  const bench = path.join(sourceRoot, 'build', 'veldor_bench');
+  const bench = path.join(sourceRoot, 'build', 'veldor_terminal_bench');
   if (!existsSync(bench)) return null;
   const out = execFileSync(bench, ['--benchmark_filter=^BM_StartToMainMenu/', '--benchmark_repetitions=5',
     '--benchmark_report_aggregates_only=true', '--benchmark_format=json'], { encoding: 'utf8' });
@@ -176,7 +176,7 @@ try {
     console.log(rows(name, times));
   }
   const terminal = terminalStart();
-  console.log(`  the terminal build      ${terminal === null ? 'not measured (no build/veldor_bench)' : ms(terminal)}   (start to the main menu, median of 5 runs of 20)`);
+  console.log(`  the terminal build      ${terminal === null ? 'not measured (no build/veldor_terminal_bench)' : ms(terminal)}   (start to the main menu, median of 5 runs of 20)`);
   console.log(`A key to the changed screen, median of 20:   (goal: 16 ms, slowed 33 ms)\n  ${''.padEnd(44)}${heading}`);
   for (const [name, url] of pages) {
     const keys = [];

@@ -1,11 +1,11 @@
 #include "platform/terminal/colours.h"
 
-#define NCURSES_WIDECHAR 1
-#include <curses.h>
 #include <gtest/gtest.h>
 
-#include <set>
-#include <utility>
+#include <string>
+
+#include "platform/console.h"
+#include "pty_screen.h"
 
 namespace veldor {
 namespace {
@@ -19,66 +19,39 @@ TEST(TerminalColours, DepthFollowsColoursAndPairs) {
   EXPECT_EQ(ChooseColourDepth(0, 0), ColourDepth::kNone);
 }
 
-TEST(TerminalColours, PcOrderBecomesCursesOrder) {
-  const int expected[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                           COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-  for (int pc = 0; pc < 8; ++pc) EXPECT_EQ(CursesColour(pc), expected[pc]) << pc;
-}
-
-TEST(TerminalColours, EveryAttributeHasItsOwnColoursWithSixteenColours) {
-  std::set<std::pair<short, short>> colours;
-  for (int attr = 0; attr < 128; ++attr) {
-    const CellStyle style = StyleOf(static_cast<std::uint8_t>(attr), ColourDepth::kSixteen);
-    EXPECT_FALSE(style.bold);
-    EXPECT_GE(style.foreground, 0);
-    EXPECT_LT(style.foreground, 16);
-    EXPECT_GE(style.background, 0);
-    EXPECT_LT(style.background, 8);
-    colours.insert({style.foreground, style.background});
-  }
-  EXPECT_EQ(colours.size(), 128u);
-  // Bright white on blue, the PC's 0x1F: curses' white made bright, curses' blue.
-  EXPECT_EQ(StyleOf(0x1F, ColourDepth::kSixteen).foreground, COLOR_WHITE + 8);
-  EXPECT_EQ(StyleOf(0x1F, ColourDepth::kSixteen).background, COLOR_BLUE);
-  EXPECT_TRUE(StyleOf(0x8F, ColourDepth::kSixteen).blink);
-  EXPECT_EQ(StyleOf(0x8F, ColourDepth::kSixteen).foreground, StyleOf(0x0F, ColourDepth::kSixteen).foreground);
-}
-
-TEST(TerminalColours, EightColoursShowBrightTextInBold) {
-  const CellStyle white_on_red = StyleOf(0x4F, ColourDepth::kEight);
-  const CellStyle grey_on_red = StyleOf(0x47, ColourDepth::kEight);
-  EXPECT_TRUE(white_on_red.bold);
-  EXPECT_FALSE(grey_on_red.bold);
-  EXPECT_EQ(white_on_red.foreground, grey_on_red.foreground);
-  EXPECT_EQ(white_on_red.background, COLOR_RED);
-  for (int attr = 0; attr < 128; ++attr) {
-    const CellStyle style = StyleOf(static_cast<std::uint8_t>(attr), ColourDepth::kEight);
-    EXPECT_LT(style.foreground, 8) << attr;
-    EXPECT_LT(style.background, 8) << attr;
-  }
-}
-
-TEST(TerminalColours, MonochromeReversesWhereTheBackgroundIsLighter) {
+// What a terminal is sent for the first cell of a fresh picture, after the clear: the
+// attributes and colours its description allows, then the character. With 256 colours the
+// PC's 16 text colours are exact; with 8, a bright text colour is its base colour in bold;
+// without colours, bright text is bold and a background lighter than the text is reverse.
+TEST(TerminalColours, EachTerminalIsSentWhatItCanShow) {
   struct Case {
+    const char* term;
     std::uint8_t attr;
-    bool reverse;
-    bool bold;
+    std::string sent;
   };
   const Case cases[] = {
-      {0x07, false, false},  // light grey on black
-      {0x4F, false, true},   // dialog: white on red
-      {0x04, false, false},  // red on black
-      {0x40, true, false},   // menu bar: black on red
-      {0x2E, false, true},   // menu frame: yellow on green
-      {0x70, true, false},   // black on light grey
+      {"xterm-256color", 0x1F, "\x1b[97m\x1b[44mV"},         // bright white on blue
+      {"xterm-256color", 0x4E, "\x1b[93m\x1b[41mV"},         // yellow on red
+      {"xterm-256color", 0x9F, "\x1b[5m\x1b[97m\x1b[44mV"},  // blinking
+      {"xterm", 0x1F, "\x1b[1m\x1b[37m\x1b[44mV"},
+      {"xterm", 0x17, "\x1b[37m\x1b[44mV"},  // light grey on blue: no bold
+      {"xterm", 0x4E, "\x1b[1m\x1b[33m\x1b[41mV"},
+      {"vt220", 0x1F, "\x1b[1mV"},
+      {"vt220", 0x40, "\x1b[7mV"},  // black on red: the background is the lighter
+      {"vt220", 0x07, "\x1b[H\x1b[JV"},  // light grey on black: as the terminal shows text
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.attr));
-    const CellStyle style = StyleOf(c.attr, ColourDepth::kNone);
-    EXPECT_EQ(style.foreground, -1);
-    EXPECT_EQ(style.background, -1);
-    EXPECT_EQ(style.reverse, c.reverse);
-    EXPECT_EQ(style.bold, c.bold);
+    SCOPED_TRACE(std::string(c.term) + " " + std::to_string(c.attr));
+    PtyScreen pty(c.term);
+    ASSERT_TRUE(pty.ok());
+    ResetConsole();
+    ScreenMemory()[0] = 'V';
+    ScreenMemory()[1] = c.attr;
+    pty.presenter().Present();
+    const std::string sent = pty.Take();
+    const std::size_t v = sent.find('V');
+    ASSERT_NE(v, std::string::npos) << sent;
+    EXPECT_TRUE(sent.substr(0, v + 1).ends_with(c.sent)) << sent.substr(0, v + 1);
   }
 }
 

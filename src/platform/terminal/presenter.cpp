@@ -25,17 +25,11 @@ constexpr int kCells = kScreenWidth * kScreenHeight;
 // the cursor move after it.
 constexpr int kLongestWrittenBlanks = 12;
 
-struct PresenterState {
-  bool utf8 = true;
-  ColourDepth depth = ColourDepth::kNone;
-  // While the terminal's picture is unknown, the next Present clears the terminal first.
-  ShownCells shown;
-};
-
-PresenterState& State() {
-  static PresenterState state;
-  return state;
-}
+// The message shown while the terminal is smaller than the screen, with the Czech letters
+// and, for a locale without them, without. "80 × 25" is one size: no-break spaces (U+00A0)
+// keep it on one row.
+constexpr std::string_view kTooSmall = "Okno terminálu je příliš malé: VELDOR potřebuje 80\u00A0×\u00A025 znaků.";
+constexpr std::string_view kTooSmallPlain = "Okno terminalu je prilis male: VELDOR potrebuje 80\u00A0x\u00A025 znaku.";
 
 bool HasString(const char* name) {
   const char* value = tigetstr(const_cast<char*>(name));
@@ -80,45 +74,9 @@ const cchar_t* LineDrawing(std::uint8_t byte) {
   }
 }
 
-TerminalCell MakeCell(std::uint8_t byte, std::uint8_t attr) {
-  const PresenterState& s = State();
-  const CellStyle style = StyleOf(attr, s.depth);
-  TerminalCell cell{L' ', VideoAttributes(style), style.foreground, style.background};
-  const char32_t unicode = kCodePage[byte];
-  if (s.utf8 && ::wcwidth(static_cast<wchar_t>(unicode)) == 1) {
-    cell.character = static_cast<wchar_t>(unicode);
-  } else if (const cchar_t* line = s.utf8 ? nullptr : LineDrawing(byte)) {
-    wchar_t text[CCHARW_MAX + 1] = {};
-    attr_t line_attr = 0;
-    short line_pair = 0;
-    getcchar(line, text, &line_attr, &line_pair, nullptr);
-    cell.character = text[0];
-    cell.video |= line_attr;
-  } else {
-    cell.character = static_cast<wchar_t>(static_cast<unsigned char>(PlainFallback(byte)));
-  }
-  return cell;
-}
-
-TerminalCell CellAt(const ScreenImage& memory, int index) {
-  return MakeCell(memory[2 * index], memory[2 * index + 1]);
-}
-
 // A cell's character and attribute as one value.
 std::uint16_t ValueAt(const ScreenImage& memory, int index) {
   return static_cast<std::uint16_t>(memory[2 * index] << 8 | memory[2 * index + 1]);
-}
-
-// Clears the whole terminal, first taking it for the program's picture when it is not yet
-// (at the start, after a stop or an outside program): the first bytes of the frame.
-//
-// Curses' own picture is refreshed into its next one, which sends nothing: a window that
-// curses counts as changed (after a resize) would otherwise be drawn by curses itself in the
-// next key's wait, over the presenter's cells.
-void ClearTerminal() {
-  if (!TerminalEntered()) EnterTerminal();
-  ClearWholeTerminal();
-  wnoutrefresh(stdscr);
 }
 
 // The characters of a UTF-8 text (the locale's) as cells of one attribute.
@@ -141,16 +99,51 @@ std::vector<TerminalCell> TextCells(std::string_view text, const TerminalCell& b
   return cells;
 }
 
+}  // namespace
+
+TerminalCell TerminalPresenter::MakeCell(std::uint8_t byte, std::uint8_t attr) const {
+  const CellStyle style = StyleOf(attr, depth_);
+  TerminalCell cell{L' ', VideoAttributes(style), style.foreground, style.background};
+  const char32_t unicode = kCodePage[byte];
+  if (utf8_ && ::wcwidth(static_cast<wchar_t>(unicode)) == 1) {
+    cell.character = static_cast<wchar_t>(unicode);
+  } else if (const cchar_t* line = utf8_ ? nullptr : LineDrawing(byte)) {
+    wchar_t text[CCHARW_MAX + 1] = {};
+    attr_t line_attr = 0;
+    short line_pair = 0;
+    getcchar(line, text, &line_attr, &line_pair, nullptr);
+    cell.character = text[0];
+    cell.video |= line_attr;
+  } else {
+    cell.character = static_cast<wchar_t>(static_cast<unsigned char>(PlainFallback(byte)));
+  }
+  return cell;
+}
+
+TerminalCell TerminalPresenter::CellAt(const ScreenImage& memory, int index) const {
+  return MakeCell(memory[2 * index], memory[2 * index + 1]);
+}
+
+// Clears the whole terminal, first taking it for the program's picture when it is not yet
+// (at the start, after a stop or an outside program): the first bytes of the frame.
+//
+// Curses' own picture is refreshed into its next one, which sends nothing: a window that
+// curses counts as changed (after a resize) would otherwise be drawn by curses itself in the
+// next key's wait, over the presenter's cells.
+void TerminalPresenter::ClearTerminal() {
+  if (!writer_.Entered()) writer_.Enter();
+  writer_.ClearAll();
+  wnoutrefresh(stdscr);
+}
+
 // The message for a terminal that is too small, centred, broken at blanks into rows where
 // it is wider than the terminal, on the whole terminal in light grey on black: every cell
 // is drawn, since a terminal's clear may not fill with the colour in use.
-void ShowTooSmall() {
-  PresenterState& s = State();
-  const CellStyle style = StyleOf(0x07, s.depth);
+void TerminalPresenter::ShowTooSmall() {
+  const CellStyle style = StyleOf(0x07, depth_);
   const TerminalCell blank{L' ', VideoAttributes(style), style.foreground, style.background};
   std::vector<TerminalCell> cells(static_cast<std::size_t>(LINES * COLS), blank);
-  const TooSmallScreen screen = s.utf8 ? TooSmallScreen::kTerminal : TooSmallScreen::kPlainTerminal;
-  for (const PlacedRow& placed : PlaceTooSmallMessage(COLS, LINES, screen)) {
+  for (const PlacedRow& placed : PlaceTooSmallMessage(COLS, LINES, utf8_ ? kTooSmall : kTooSmallPlain)) {
     int column = placed.column;
     for (const TerminalCell& cell : TextCells(placed.text, blank)) {
       if (placed.row < LINES && column < COLS) cells[static_cast<std::size_t>(placed.row * COLS + column)] = cell;
@@ -159,49 +152,47 @@ void ShowTooSmall() {
   }
   ClearTerminal();
   for (int row = 0; row < LINES; ++row) {
-    MoveTerminalCursor(row, 0);
+    writer_.MoveCursor(row, 0);
     for (int column = 0; column < COLS; ++column) {
       const std::size_t i = static_cast<std::size_t>(row * COLS + column);
       if (row == LINES - 1 && column == COLS - 1) {
-        DrawBottomRightCell(cells[i], cells[i - 1]);
+        writer_.DrawBottomRight(cells[i], cells[i - 1]);
       } else {
-        DrawTerminalCell(cells[i]);
+        writer_.Draw(cells[i]);
       }
     }
   }
-  ShowTerminalCursor(false);
-  SendToTerminal();
-  InvalidatePresented();
+  writer_.ShowCursor(false);
+  writer_.Send();
+  Forget();
 }
 
-}  // namespace
-
-void StartPresenter(bool utf8, std::FILE* out) {
-  PresenterState& s = State();
-  s.utf8 = utf8;
-  s.depth = TerminalColourDepth();
-  StartTerminalWriter(out, s.depth != ColourDepth::kNone);
-  InvalidatePresented();
+void TerminalPresenter::Start(bool utf8, std::FILE* out) {
+  utf8_ = utf8;
+  depth_ = TerminalColourDepth();
+  writer_.Start(out, depth_ != ColourDepth::kNone);
+  Forget();
 }
 
-void InvalidatePresented() { State().shown.Forget(); }
+bool TerminalPresenter::LargeEnough() { return LINES >= kScreenHeight && COLS >= kScreenWidth; }
 
-bool TerminalLargeEnough() { return LINES >= kScreenHeight && COLS >= kScreenWidth; }
-
-void PresentScreen() {
-  PresenterState& s = State();
-  if (!TerminalLargeEnough()) {
+// The cells are walked here rather than taken as ShownCells::Changes, as the other hosts'
+// presenters do: a terminal can erase a long run of blanks at once (ech), which needs the
+// run of equal cells, not of changed ones, and its bottom-right cell must be drawn apart
+// from its row, since writing it plainly may scroll the whole terminal.
+void TerminalPresenter::Present() {
+  if (!LargeEnough()) {
     ShowTooSmall();
     return;
   }
-  if (!s.shown.Known()) ClearTerminal();
+  if (!shown_.Known()) ClearTerminal();
   const ScreenImage& memory = ScreenMemory();
   // The terminal's own bottom-right cell, where writing may scroll; -1 when the terminal
   // is larger than the screen.
   const int corner = LINES == kScreenHeight && COLS == kScreenWidth ? kCells - 1 : -1;
   int last_drawn = -1;
   for (int i = 0; i < kCells;) {
-    if (s.shown.Shows(memory, i)) {
+    if (shown_.Shows(memory, i)) {
       ++i;
       continue;
     }
@@ -211,32 +202,34 @@ void PresentScreen() {
     const int column = i % kScreenWidth;
     // The changed cells that follow on the row with the same character and attribute.
     int run = 1;
-    while (column + run < kScreenWidth && i + run != corner && !s.shown.Shows(memory, i + run) &&
+    while (column + run < kScreenWidth && i + run != corner && !shown_.Shows(memory, i + run) &&
            ValueAt(memory, i + run) == value) {
       ++run;
     }
     if (i == corner) {
-      DrawBottomRightCell(cell, CellAt(memory, i - 1));
-    } else if (run > kLongestWrittenBlanks && CanEraseWith(cell)) {
-      MoveTerminalCursor(row, column);
-      EraseTerminalCells(cell, run);
+      writer_.DrawBottomRight(cell, CellAt(memory, i - 1));
+    } else if (run > kLongestWrittenBlanks && TerminalWriter::CanEraseWith(cell)) {
+      writer_.MoveCursor(row, column);
+      writer_.Erase(cell, run);
     } else {
-      MoveTerminalCursor(row, column);
-      for (int k = 0; k < run; ++k) DrawTerminalCell(cell);
+      writer_.MoveCursor(row, column);
+      for (int k = 0; k < run; ++k) writer_.Draw(cell);
     }
     i += run;
     last_drawn = i - 1;
   }
-  s.shown.Showing(memory);
+  shown_.Showing(memory);
   if (CursorVisible()) {
-    MoveTerminalCursor(CursorScreenRow() - 1, CursorScreenColumn() - 1);
-    ShowTerminalCursor(true);
+    writer_.MoveCursor(CursorScreenRow() - 1, CursorScreenColumn() - 1);
+    writer_.ShowCursor(true);
   } else {
-    ShowTerminalCursor(false);
+    writer_.ShowCursor(false);
     // A cursor the terminal cannot hide rests on the last cell drawn, not one past it.
-    if (!TerminalHidesCursor() && last_drawn >= 0) MoveTerminalCursor(last_drawn / kScreenWidth, last_drawn % kScreenWidth);
+    if (!TerminalWriter::HidesCursor() && last_drawn >= 0) {
+      writer_.MoveCursor(last_drawn / kScreenWidth, last_drawn % kScreenWidth);
+    }
   }
-  SendToTerminal();
+  writer_.Send();
 }
 
 }  // namespace veldor

@@ -39,13 +39,13 @@ void MeasurePresents(benchmark::State& state, bool hide_cursor, Change change) {
   ResetConsole();
   if (hide_cursor) SetCursorShape(32, 32);
   FillScreen(0);
-  PresentScreen();
+  pty.presenter().Present();
   pty.Drain();
   std::size_t bytes = 0;
   std::size_t presents = 0;
   for (auto _ : state) {
     change();
-    PresentScreen();
+    pty.presenter().Present();
     state.PauseTiming();
     bytes += pty.Drain();
     ++presents;

@@ -20,7 +20,7 @@ TEST(Presenter, SendsEveryCellAfterForgettingThePicture) {
   memory[1] = 0xFF;
   memory[2] = 'V';
   memory[3] = 0x1F;
-  PresentScreen();
+  pty.presenter().Present();
 
   // The first row as xterm-256color gets it: blink and white on white, the no-break
   // space, then bright white on blue without blink, and the V.
@@ -41,13 +41,13 @@ TEST(Presenter, TheTooSmallMessageClearsFromTheTopRow) {
   PtyScreen pty("screen");
   ASSERT_TRUE(pty.ok());
   ResetConsole();
-  PresentScreen();
+  pty.presenter().Present();
   ScreenMemory()[2 * (12 * kScreenWidth + 40)] = 'X';  // the last cell drawn, mid-screen
-  PresentScreen();
+  pty.presenter().Present();
   pty.Take();
 
   resizeterm(20, 70);
-  PresentScreen();
+  pty.presenter().Present();
   const std::string sent = pty.Take();
   const std::size_t blanks = sent.find(std::string(70, ' '));
   ASSERT_NE(blanks, std::string::npos) << sent;

@@ -21,20 +21,14 @@ namespace {
 constexpr int kGrowWaitMilliseconds = 250;
 constexpr int kGrowPollMilliseconds = 5;
 
-struct Size {
-  int rows;
-  int columns;
-  bool operator==(const Size&) const = default;
-};
+void Pause(int milliseconds) {
+  timespec pause{0, milliseconds * 1000000L};
+  ::nanosleep(&pause, nullptr);
+}
 
-// The size asked for and the one before it, once a request has gone out.
-struct Grown {
-  Size before;
-  Size asked;
-};
-std::optional<Grown> g_grown;
+}  // namespace
 
-std::optional<Size> WindowSize() {
+std::optional<TerminalWindowSize::Size> TerminalWindowSize::Current() {
   winsize size{};
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return std::nullopt;
   return Size{size.ws_row, size.ws_col};
@@ -42,9 +36,9 @@ std::optional<Size> WindowSize() {
 
 // Writes straight to the terminal, past curses, which may have ended: no allocation, so
 // that the way out after an exhausted memory can send it too.
-void AskForSize(Size size) {
+void TerminalWindowSize::AskFor(Size size) {
   char request[32];
-  const int n = std::snprintf(request, sizeof request, "\x1b[8;%d;%dt", size.rows, size.columns);
+  const int n = std::snprintf(request, sizeof request, "\x1b[8;%d;%dt", size.height, size.width);
   for (int written = 0; written < n;) {
     const ssize_t w = ::write(STDOUT_FILENO, request + written, static_cast<std::size_t>(n - written));
     if (w < 0 && errno == EINTR) continue;
@@ -53,34 +47,27 @@ void AskForSize(Size size) {
   }
 }
 
-void Pause(int milliseconds) {
-  timespec pause{0, milliseconds * 1000000L};
-  ::nanosleep(&pause, nullptr);
-}
-
-}  // namespace
-
-void GrowSmallTerminal() {
-  const std::optional<Size> before = WindowSize();
-  if (!before || (before->rows >= kScreenHeight && before->columns >= kScreenWidth)) return;
-  const Size asked{std::max(before->rows, kScreenHeight), std::max(before->columns, kScreenWidth)};
-  AskForSize(asked);
-  g_grown = Grown{*before, asked};
+void TerminalWindowSize::GrowSmall() {
+  const std::optional<Size> before = Current();
+  if (!before || (before->height >= kScreenHeight && before->width >= kScreenWidth)) return;
+  const Size asked{std::max(before->height, kScreenHeight), std::max(before->width, kScreenWidth)};
+  AskFor(asked);
+  grown_ = Grown{*before, asked};
   for (int waited = 0; waited < kGrowWaitMilliseconds; waited += kGrowPollMilliseconds) {
     Pause(kGrowPollMilliseconds);
-    const std::optional<Size> now = WindowSize();
+    const std::optional<Size> now = Current();
     if (now && *now != *before) {
-      resizeterm(now->rows, now->columns);
+      resizeterm(now->height, now->width);
       return;
     }
   }
 }
 
-void GiveBackTerminalSize() {
-  if (!g_grown) return;
-  const Grown grown = *g_grown;
-  g_grown.reset();
-  if (WindowSize() == grown.asked) AskForSize(grown.before);
+void TerminalWindowSize::GiveBack() {
+  if (!grown_) return;
+  const Grown grown = *grown_;
+  grown_.reset();
+  if (Current() == grown.asked) AskFor(grown.before);
 }
 
 }  // namespace veldor

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "platform/host.h"
+#include "platform/posix/services.h"
 
 namespace veldor {
 namespace {
@@ -34,25 +34,32 @@ class StartProgramTest : public ::testing::Test {
 };
 
 TEST_F(StartProgramTest, ItsOwnExitCodeDoesNotMatter) {
-  EXPECT_EQ(StartProgram(Put("driver", "#!/bin/sh\nexit 3\n", true), ""), StartResult::kRan);
+  EXPECT_EQ(posix::StartProgram(Put("driver", "#!/bin/sh\nexit 3\n", true), ""), StartResult::kRan);
 }
 
 TEST_F(StartProgramTest, TheTailIsSplitAtBlanks) {
   const std::filesystem::path out = dir_ / "arguments";
   const std::string script = "#!/bin/sh\nprintf '%s|' \"$@\" > '" + out.string() + "'\n";
-  EXPECT_EQ(StartProgram(Put("echo", script, true), " one  two "), StartResult::kRan);
+  EXPECT_EQ(posix::StartProgram(Put("echo", script, true), " one  two "), StartResult::kRan);
   std::string arguments;
   std::getline(std::ifstream(out), arguments);
   EXPECT_EQ(arguments, "one|two|");
 }
 
 TEST_F(StartProgramTest, AFileThatCannotBeStartedIsAnOtherFailure) {
-  EXPECT_EQ(StartProgram(Put("driver", "not a program", false), ""), StartResult::kOtherFailure);
-  EXPECT_EQ(StartProgram(Put("garbage", "\x7f" "ELF garbage", true), ""), StartResult::kOtherFailure);
+  EXPECT_EQ(posix::StartProgram(Put("driver", "not a program", false), ""), StartResult::kOtherFailure);
+  EXPECT_EQ(posix::StartProgram(Put("garbage", "\x7f" "ELF garbage", true), ""), StartResult::kOtherFailure);
 }
 
 TEST_F(StartProgramTest, AMissingFileIsNotFound) {
-  EXPECT_EQ(StartProgram(dir_ / "vgacs.com", ""), StartResult::kFileNotFound);
+  EXPECT_EQ(posix::StartProgram(dir_ / "vgacs.com", ""), StartResult::kFileNotFound);
+}
+
+// The folder of the running program's file, whatever argv[0] says; a test binary lies in
+// the build's folder.
+TEST(ProgramDirectoryTest, IsTheFolderOfTheRunningFile) {
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  EXPECT_EQ(posix::ProgramDirectory("elsewhere/name"), self.parent_path().string());
 }
 
 }  // namespace

@@ -1,20 +1,26 @@
-#include "platform/terminal/signals.h"
+#include "platform/posix/signals.h"
 
 #include <signal.h>
 
 #include <csignal>
+#include <cstdlib>
 
-namespace veldor {
+#include "platform/host.h"
+
+namespace veldor::posix {
 namespace {
 
-// One note per kind, so that an ending signal is not lost behind a stop.
+// What the handlers note, the only state of a host that a signal handler reaches: a
+// handler may only write a volatile sig_atomic_t, and it knows no host object. One note
+// per kind, so that an ending signal is not lost behind a stop.
 volatile std::sig_atomic_t g_end_signal = 0;
 volatile std::sig_atomic_t g_stop = 0;
 
 // SIGINT, which is Ctrl-Break, and every signal whose default ends the process and that
-// comes from outside the program: each is noted and acted on in the key wait. The faults of the program's own
-// code (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS) are not among them: a handler
-// that only notes such a fault returns to the faulting instruction and meets it again.
+// comes from outside the program: each is noted and acted on in the key wait. The faults
+// of the program's own code (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS) are not among
+// them: a handler that only notes such a fault returns to the faulting instruction and
+// meets it again.
 constexpr int kEndingSignals[] = {
     SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGABRT,   SIGPIPE, SIGALRM,
     SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
@@ -89,4 +95,12 @@ void StopProcess() {
   Handle(SIGTSTP, NoteSignal);
 }
 
-}  // namespace veldor
+void EndAsSignal(Host& host, int signal) {
+  host.Stop();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  // Only a signal whose default is not to end the process comes back here.
+  std::exit(128 + signal);
+}
+
+}  // namespace veldor::posix

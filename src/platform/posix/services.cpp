@@ -1,7 +1,4 @@
-// What the terminal host gives the program beyond the screen and the keys, through POSIX:
-// its own folder, starting an outside program, and text for a stream outside the screen in
-// the locale's character set.
-#include "platform/host.h"
+#include "platform/posix/services.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -12,21 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/code_page.h"
-#include "platform/terminal/locale.h"
-#include "platform/user_language.h"
-
 extern char** environ;
 
-namespace veldor {
+namespace veldor::posix {
 
-// A terminal's font is its own business: the font driver of the PC is started, as there.
-bool HostShowsCodePage() { return false; }
-
-// Where the running program's file lies, as the kernel knows it; argv[0] where it does not
-// say (no /proc). A bare name there was found on the search path, in a folder argv[0] does
-// not name: the folder is then unknown (empty), never guessed as the current one, whose
-// files are not the program's.
 std::string ProgramDirectory(const char* argv0) {
   char buffer[4096];
   const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -65,13 +51,4 @@ StartResult StartProgram(const std::string& path, const std::string& tail) {
   return StartResult::kRan;
 }
 
-// UTF-8 where the locale is, else the plain stand-ins.
-void PrintText(std::FILE* stream, std::string_view utf8) {
-  const std::string text = LocaleIsUtf8() ? std::string(utf8) : PlainText(utf8);
-  std::fwrite(text.data(), 1, text.size(), stream);
-  std::fflush(stream);
-}
-
-bool UserReadsCzech() { return EnvironmentMessagesAreCzech(); }
-
-}  // namespace veldor
+}  // namespace veldor::posix
