@@ -57,18 +57,22 @@ constexpr bool AllOfWidth(const std::array<std::string_view, N>& rows, std::size
 static_assert(kBlankLogoRow.size() == 66 && AllOfWidth(kLogo, 66));
 static_assert(AllOfWidth(kAuthorsBox, 36));
 
-// The labels in order along the row, a blank at least between two, all on the screen.
+// The column of a label's last cell.
 constexpr int EndColumn(const KeyLabel& label) { return label.column + static_cast<int>(label.text.size()) - 1; }
+
+// The labels on the key line's row in order along it, a blank at least between two, all on
+// the screen.
 constexpr bool KeyLineFits() {
   int first_free = kKeyLineStart;
   for (const KeyLabel& label : kKeyLine) {
-    if (label.column < first_free) return false;
+    if (label.row != kKeyLineRow || label.column < first_free) return false;
     first_free = EndColumn(label) + 2;
   }
   return EndColumn(kKeyLine.back()) <= kScreenWidth;
 }
 static_assert(KeyLineFits());
 
+// The key line's row from its start: each label at its column, blanks before it.
 std::string KeyLine() {
   std::string line;
   for (const KeyLabel& label : kKeyLine) {
