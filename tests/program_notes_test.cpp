@@ -1,12 +1,15 @@
 // What the program tells a host of its screen: each window opened with its kind and its
 // rectangle (the frame included, the shadow not), each closed, a menu's entries and
-// selected entry on showing and on every move, the splash screen in words, where each
-// answer is typed, the viewer's page.
+// selected entry on showing and on every move, the splash screen in words with the labels of
+// its key line, where each answer is typed, the viewer's page.
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "menu_walk.h"
 #include "menus/main_menu.h"
+#include "platform/code_page.h"
+#include "platform/key_script.h"
 
 namespace veldor {
 namespace {
@@ -31,11 +34,41 @@ TEST_F(ScreenNotesTest, TheStartIsTheSplashInWordsAndTheMainMenu) {
       R"({"open":"screen","left":1,"top":1,"right":80,"bottom":25})",
       R"({"splash":{"title":"VELDOR","authors":"Tým VELDOR => veldor@example.org",)"
       R"("text":"V případě jakýchkoliv stížností si stěžujte na nejbližší lampárně.",)"
-      R"("keys":"KONEC <ESC> HLAVNÍ MENU <TAB> POHYB <ŠIPKY> POTVRDIT <ENTER>"}})",
+      R"("keys":"KONEC <ESC> HLAVNÍ MENU <TAB> POHYB <ŠIPKY> POTVRDIT <ENTER>",)"
+      R"("bar":[{"label":"KONEC <ESC>","column":6,"row":25,"keys":["Esc"]},)"
+      R"({"label":"HLAVNÍ MENU <TAB>","column":21,"row":25,"keys":["Tab"]},)"
+      R"({"label":"POHYB <ŠIPKY>","column":43,"row":25,"keys":["Up","Down"]},)"
+      R"({"label":"POTVRDIT <ENTER>","column":60,"row":25,"keys":["Enter"]}]}})",
       R"({"open":"menu","left":8,"top":5,"right":21,"bottom":10})",
       "{" + kMain + "1}",
   };
   EXPECT_EQ(NotesOf(""), expected);
+}
+
+// A host that takes taps on the key line finds each label where the note says it stands
+// and sends keys of the key-script notation for it.
+TEST_F(ScreenNotesTest, EachKeyLabelOfTheSplashStandsWhereItsNoteSays) {
+  const std::vector<std::string> notes = NotesOf("");
+  ASSERT_GE(notes.size(), 2U);
+  const std::regex label_json(R"re(\{"label":"([^"]*)","column":(\d+),"row":(\d+),"keys":\[([^\]]*)\]\})re");
+  const std::regex key_json(R"re("([^"]*)")re");
+  int labels = 0;
+  for (std::sregex_iterator it(notes[1].begin(), notes[1].end(), label_json), end; it != end; ++it, ++labels) {
+    const std::smatch& label = *it;
+    SCOPED_TRACE(label[1]);
+    const int column = std::stoi(label[2]);
+    const int cells = static_cast<int>(Utf8ToCodePage(label[1].str()).size());
+    EXPECT_EQ(RowPart(std::stoi(label[3]), column, column + cells - 1), label[1]);
+    const std::string keys = label[4];
+    EXPECT_FALSE(keys.empty());
+    for (std::sregex_iterator key(keys.begin(), keys.end(), key_json); key != end; ++key) {
+      std::string braced = "{";
+      braced += (*key)[1].str();
+      braced += '}';
+      EXPECT_NO_THROW(ParseKeyScript(braced)) << braced;
+    }
+  }
+  EXPECT_GT(labels, 0) << notes[1];
 }
 
 struct NotesCase {

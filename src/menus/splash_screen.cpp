@@ -35,8 +35,16 @@ constexpr std::array<std::string_view, 8> kAuthorsBox = {
     "                                    "_cp,
 };
 
-constexpr std::string_view kKeyLine =
-    "    KONEC <ESC>    HLAVNÍ MENU <TAB>     POHYB <ŠIPKY>    POTVRDIT <ENTER>"_cp;
+// The key line on row 25: each label where it stands and the keys it names, as the menus
+// read them. Its row is written from column 2 to the last label's end, blanks between.
+constexpr int kKeyLineRow = 25;
+constexpr int kKeyLineStart = 2;
+constexpr std::array<KeyLabel, 4> kKeyLine = {{
+    {"KONEC <ESC>"_cp, 6, kKeyLineRow, {"Esc"}},
+    {"HLAVNÍ MENU <TAB>"_cp, 21, kKeyLineRow, {"Tab"}},
+    {"POHYB <ŠIPKY>"_cp, 43, kKeyLineRow, {"Up", "Down"}},
+    {"POTVRDIT <ENTER>"_cp, 60, kKeyLineRow, {"Enter"}},
+}};
 constexpr std::string_view kTitle = "V E L D O R"_cp;
 
 template <std::size_t N>
@@ -48,7 +56,31 @@ constexpr bool AllOfWidth(const std::array<std::string_view, N>& rows, std::size
 }
 static_assert(kBlankLogoRow.size() == 66 && AllOfWidth(kLogo, 66));
 static_assert(AllOfWidth(kAuthorsBox, 36));
-static_assert(kKeyLine.size() == 74);
+
+// The column of a label's last cell.
+constexpr int EndColumn(const KeyLabel& label) { return label.column + static_cast<int>(label.text.size()) - 1; }
+
+// The labels on the key line's row in order along it, a blank at least between two, all on
+// the screen.
+constexpr bool KeyLineFits() {
+  int first_free = kKeyLineStart;
+  for (const KeyLabel& label : kKeyLine) {
+    if (label.row != kKeyLineRow || label.column < first_free) return false;
+    first_free = EndColumn(label) + 2;
+  }
+  return EndColumn(kKeyLine.back()) <= kScreenWidth;
+}
+static_assert(KeyLineFits());
+
+// The key line's row from its start: each label at its column, blanks before it.
+std::string KeyLine() {
+  std::string line;
+  for (const KeyLabel& label : kKeyLine) {
+    line.resize(static_cast<std::size_t>(label.column - kKeyLineStart), ' ');
+    line += label.text;
+  }
+  return line;
+}
 
 std::string BarRow() { return ' ' + std::string(64, kTripleBar) + ' '; }
 
@@ -70,7 +102,7 @@ void SplashScreen() {
   WriteAt(8, 20, BarRow());
   WriteAt(8, 21, kBlankLogoRow);
   for (int k = 0; k < 8; ++k) WriteAt(38, 5 + k, kAuthorsBox[static_cast<std::size_t>(k)]);
-  WriteAt(2, 25, kKeyLine);
+  WriteAt(kKeyLineStart, kKeyLineRow, KeyLine());
 
   SetTextBackground(3);
   WriteAt(34, 1, kTitle);

@@ -56,6 +56,24 @@ void AppendField(std::string& out, std::string_view name, std::string_view bytes
   AppendString(out, bytes);
 }
 
+// [{"label":"KONEC <ESC>","column":C,"row":R,"keys":["Esc"]},...]
+void AppendKeyLabels(std::string& out, const std::vector<KeyLabel>& labels) {
+  out += '[';
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const KeyLabel& label = labels[k];
+    out += k > 0 ? ",{" : "{";
+    AppendField(out, "label", label.text);
+    out += ",\"column\":" + std::to_string(label.column) + ",\"row\":" + std::to_string(label.row) + ",\"keys\":[";
+    for (std::string_view key : label.keys) {
+      if (key.empty()) continue;
+      if (out.back() != '[') out += ',';
+      AppendString(out, key);
+    }
+    out += "]}";
+  }
+  out += ']';
+}
+
 std::string_view TrimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -121,6 +139,8 @@ std::string ScreenNoteJson(const ScreenNote& note) {
       AppendField(out, "text", note.text);
       out += ',';
       AppendField(out, "keys", note.keys);
+      out += ",\"bar\":";
+      AppendKeyLabels(out, note.key_labels);
       out += '}';
       break;
     case ScreenNote::Type::kText:
@@ -171,13 +191,16 @@ void NoteMenu(const std::vector<std::string>& entries, int selected) {
 }
 
 void NoteSplash(std::string_view title, std::string_view authors, std::string_view text,
-                std::string_view keys) {
-  ScreenNote note;
-  note.type = ScreenNote::Type::kSplash;
+                std::span<const KeyLabel> key_line) {
+  ScreenNote note = NoteOfType(ScreenNote::Type::kSplash);
   note.title = Words(title);
   note.authors = Words(authors);
   note.text = Words(text);
-  note.keys = Words(keys);
+  for (const KeyLabel& label : key_line) {
+    if (!note.keys.empty()) note.keys += ' ';
+    note.keys += Words(label.text);
+  }
+  note.key_labels.assign(key_line.begin(), key_line.end());
   Send(note);
 }
 

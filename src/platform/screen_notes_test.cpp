@@ -49,5 +49,33 @@ TEST(ScreenNoteJsonTest, WordsAnswersAndPages) {
   }
 }
 
+// The splash's key line: its words as the labels' words, each label with its place and its
+// one or two keys; a splash without labels has an empty key line.
+TEST(ScreenNoteJsonTest, TheSplashsKeyLine) {
+  const std::vector<KeyLabel> labels = {
+      {"KONEC  <ESC>", 3, 25, {"Esc"}},
+      {"POHYB <ŠIPKY>"_cp, 20, 24, {"Up", "Down"}},
+  };
+  struct Case {
+    std::vector<KeyLabel> labels;
+    const char* json;
+  };
+  for (const Case& c : std::vector<Case>{
+           {labels,
+            R"({"splash":{"title":"A","authors":"B","text":"C","keys":"KONEC <ESC> POHYB <ŠIPKY>","bar":[)"
+            R"({"label":"KONEC  <ESC>","column":3,"row":25,"keys":["Esc"]},)"
+            R"({"label":"POHYB <ŠIPKY>","column":20,"row":24,"keys":["Up","Down"]}]}})"},
+           {{}, R"({"splash":{"title":"A","authors":"B","text":"C","keys":"","bar":[]}})"},
+       }) {
+    ScriptedBackend backend;
+    backend.KeepNotes();
+    SetBackend(&backend);
+    NoteSplash(" A ", "B", "C", c.labels);
+    SetBackend(nullptr);
+    ASSERT_EQ(backend.Notes().size(), 1U);
+    EXPECT_EQ(backend.Notes()[0], c.json);
+  }
+}
+
 }  // namespace
 }  // namespace veldor

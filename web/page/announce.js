@@ -6,11 +6,21 @@
 // whole, read from the terminal's buffer once the terminal has drawn them; cells the
 // program gives words for (a fraction) as those words, never the answer being typed; the
 // viewer's page; the end. The window being worked in can be heard again whole.
-import { rowText } from './keys.js';
 
 // Box lines, blocks and shades (the splash's background, rules between paragraphs, a
 // fraction's bar): drawing, not text, and never read out.
 const UNSPOKEN_DRAWING = /[\u2500-\u259F]/g;
+
+// The text of a screen row of the terminal, one string position per column.
+export function rowText(term, row) {
+  const line = term.buffer.active.getLine(row);
+  if (!line) return '';
+  let text = '';
+  for (let x = 0; x < term.cols; x++) {
+    text += line.getCell(x)?.getChars() || ' ';
+  }
+  return text;
+}
 
 // The accessible name of the terminal's text area, which takes the keys.
 export const KEYBOARD_LABEL = 'Klávesnice programu VELDOR';

@@ -1,6 +1,7 @@
 // The keyboard and the key bar: which keys the page keeps from the browser, and the taps on
-// the splash screen's bottom row that stand for keys on a device without a keyboard.
-import { SCREEN_ROWS, screenBox } from './screen.js';
+// the labels of the splash screen's key line (row 25) that stand for keys on a device
+// without a keyboard.
+import { screenBox } from './screen.js';
 
 // Keys the program reads that a browser would otherwise use for itself: moving the focus,
 // scrolling, going back, help, the menu bar, full screen and the developer tools (F11 and
@@ -43,16 +44,13 @@ export function typeTextWithoutKeys(term, send) {
   }, true);
 }
 
-// The labels of the key line on row 25 and what a tap on each sends, as xterm.js's onData
-// would give the key. POHYB <ŠIPKY> is two buttons in one: its upper half Up, its lower
-// half Down.
-const KEY_BAR_ROW = SCREEN_ROWS - 1;
-const KEY_BAR = [
-  { label: 'KONEC <ESC>', upper: '\x1b', lower: '\x1b' },
-  { label: 'HLAVNÍ MENU <TAB>', upper: '\t', lower: '\t' },
-  { label: 'POHYB <ŠIPKY>', upper: '\x1b[A', lower: '\x1b[B' },
-  { label: 'POTVRDIT <ENTER>', upper: '\r', lower: '\r' },
-];
+// What a key named in a key line's label sends (the program's key-script names), as
+// xterm.js's onData would give the key.
+const KEY_DATA = {
+  Esc: '\x1b', Tab: '\t', Enter: '\r', Bksp: '\x7f',
+  Up: '\x1b[A', Down: '\x1b[B', Left: '\x1b[D', Right: '\x1b[C',
+  PgUp: '\x1b[5~', PgDn: '\x1b[6~', Home: '\x1b[H', End: '\x1b[F',
+};
 
 // The cell under a point of the page, with where in the cell's height it lies (0 top, 1
 // bottom); null outside the screen.
@@ -64,42 +62,31 @@ export function cellAt(term, clientX, clientY) {
   return { column: Math.floor(x), row: Math.floor(y), height: y - Math.floor(y) };
 }
 
-// The text of a screen row, one string position per column.
-export function rowText(term, row) {
-  const line = term.buffer.active.getLine(row);
-  if (!line) return '';
-  let text = '';
-  for (let x = 0; x < term.cols; x++) {
-    text += line.getCell(x)?.getChars() || ' ';
-  }
-  return text;
-}
-
-// What a tap on a cell sends: the key of the key-bar label under it as the screen shows it
-// now (the bar is drawn by the program and may be covered or gone), or null.
-export function keyBarKey(term, cell) {
-  if (cell.row !== KEY_BAR_ROW) return null;
-  const text = rowText(term, KEY_BAR_ROW);
-  for (const key of KEY_BAR) {
-    for (let at = text.indexOf(key.label); at >= 0; at = text.indexOf(key.label, at + 1)) {
-      if (cell.column >= at && cell.column < at + key.label.length) {
-        return cell.height < 0.5 ? key.upper : key.lower;
-      }
-    }
+// What a tap on a cell sends: the key of the label under it among `labels`, the key line's
+// labels the screen shows now as the program's notes say them ({ label, column, row, keys },
+// the cell 1-based), or null. A label of two keys is two buttons in one (POHYB <ŠIPKY>): its
+// upper half the first key (Up), its lower half the second (Down).
+export function keyBarKey(labels, cell) {
+  for (const { label, column, row, keys } of labels) {
+    if (cell.row !== row - 1 || cell.column < column - 1 || cell.column >= column - 1 + [...label].length) continue;
+    const data = Array.isArray(keys) ? keys.map((name) => KEY_DATA[name]) : [];
+    if (data.length === 0 || data.length > 2 || data.includes(undefined)) return null;
+    return cell.height < 0.5 ? data[0] : data[data.length - 1];
   }
   return null;
 }
 
-// Taps and clicks. A tap on a key-bar label sends its key and leaves the focus alone; a tap
-// or click anywhere else but on a button (a control, a key), the margins too, gives the
-// terminal the focus, which on a touch device opens the on-screen keyboard (a second tap
-// opens it again once it was put away).
-export function listenForTaps(term, holder, send) {
+// Taps and clicks. A tap on a key-bar label (of those keyLabels() gives, the labels shown
+// now) sends its key and leaves the focus alone; a tap or click anywhere else but on a
+// button (a control, a key), the margins too, gives the terminal the focus, which on a
+// touch device opens the on-screen keyboard (a second tap opens it again once it was put
+// away).
+export function listenForTaps(term, holder, send, keyLabels) {
   const barTaps = new Set();
   holder.addEventListener('pointerdown', (event) => {
     if (!event.isPrimary || event.button > 0) return;
     const cell = cellAt(term, event.clientX, event.clientY);
-    const key = cell && keyBarKey(term, cell);
+    const key = cell && keyBarKey(keyLabels(), cell);
     if (key === null) return;
     // Keeps xterm.js from taking the press as the start of a selection or a focus.
     event.preventDefault();

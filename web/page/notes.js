@@ -17,11 +17,12 @@ export function parseScreenNote(text) {
 
 // The window stack. handle(note) takes a note (an object); top() is the newest window
 // ({ kind, left, top, right, bottom }, with menu: { entries, selected } once a menu has
-// said them, texts: [{ words, left, top, right, bottom }] for cells that say words,
-// answer: { column, row } while a line is typed, page: { page, pages } in the viewer), or
-// null; windows() all of them, oldest first; onChange(listener) calls the
-// listener with each note taken and the stack after it, and gives back a function that
-// stops it; reset() empties the stack, as a new run of the program starts.
+// said them, splash: the splash's note on the splash screen, texts: [{ words, left, top,
+// right, bottom }] for cells that say words, answer: { column, row } while a line is typed,
+// page: { page, pages } in the viewer), or null; windows() all of them, oldest first;
+// keyLabels() the labels of the splash's key line that the screen shows now; onChange(listener)
+// calls the listener with each note taken and the stack after it, and gives back a function
+// that stops it; reset() empties the stack, as a new run of the program starts.
 // A window object stays the same object while it is open, so that it can be a key.
 export function createWindowTracker() {
   const stack = [];
@@ -53,6 +54,9 @@ export function createWindowTracker() {
     windows() {
       return stack.slice();
     },
+    keyLabels() {
+      return shownKeyLabels(stack);
+    },
     onChange(listener) {
       listeners.add(listener);
       return () => listeners.delete(listener);
@@ -65,6 +69,20 @@ export function createWindowTracker() {
 }
 
 const overlap = (a, b) => a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+
+// The labels of the newest splash's key line ({ label, column, row, keys }, the cell
+// 1-based) that no window opened over it since covers (its frame included; under its
+// shadow a label stays legible). A splash note without them (an older program) has none.
+function shownKeyLabels(stack) {
+  const at = stack.findLastIndex((window) => Array.isArray(window.splash?.bar));
+  if (at < 0) return [];
+  const over = stack.slice(at + 1);
+  return stack[at].splash.bar.filter((label) => {
+    if (typeof label?.label !== 'string' || !Number.isInteger(label.column) || !Number.isInteger(label.row)) return false;
+    const cells = { left: label.column, top: label.row, right: label.column + [...label.label].length - 1, bottom: label.row };
+    return !over.some((window) => overlap(window, cells));
+  });
+}
 
 // A note about the top window's cells: words for some of them (which take the place of
 // any words for the same cells before), the answer being typed, the viewer's page, its

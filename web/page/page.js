@@ -54,7 +54,8 @@ function startPage() {
   };
   term.onData(send);
   typeTextWithoutKeys(term, send);
-  listenForTaps(term, holder, send);
+  // The key line's labels are on the screen while the program runs; its end clears it.
+  listenForTaps(term, holder, send, () => (veldor.exitCode === null ? windows.keyLabels() : []));
   const zoom = createZoom(term, holder, windows);
   createFingerKeys(term, fingers, send, {
     onFingers: (shown) => zoom.zoomed(shown),

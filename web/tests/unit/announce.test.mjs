@@ -4,8 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
-import { END_PHRASE, createSpeech } from '../../page/announce.js';
-import { rowText } from '../../page/keys.js';
+import { END_PHRASE, createSpeech, rowText } from '../../page/announce.js';
 import { createWindowTracker } from '../../page/notes.js';
 import { fakeTerminal } from './fakes.mjs';
 
@@ -34,6 +33,13 @@ const splashNotes = [
 const mainMenu = { open: 'menu', left: 8, top: 5, right: 21, bottom: 10 };
 const entries = ['MATEMATIKA', 'FYZIKA', 'HELP', 'KONEC!'];
 const selected = (n) => ({ menu: entries, selected: n });
+
+test("a row's text has one position per column, blanks where a cell is empty", () => {
+  const text = rowText(fakeTerminal(splash), 24);
+  assert.equal(text.length, 80);
+  assert.equal(text, splash[24].padEnd(80));
+  assert.equal(rowText(fakeTerminal([]), 3), '', 'a row the buffer does not have');
+});
 
 test('the notes between two waits say the splash, a menu and its moves', () => {
   for (const { name, notes, says, menu, screen = splash } of [

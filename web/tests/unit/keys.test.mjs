@@ -1,18 +1,19 @@
 // The keys the page keeps from the browser, text typed without keys, and the taps on the
 // key bar of row 25.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 
-import { cellAt, keepProgramKeys, keyBarKey, rowText, typeTextWithoutKeys } from '../../page/keys.js';
+import { cellAt, keepProgramKeys, keyBarKey, typeTextWithoutKeys } from '../../page/keys.js';
 import { fakeTerminal } from './fakes.mjs';
 
-// The splash screen as the terminal build draws it; its row 25 is the key bar
+// The labels of the splash's key line as the program's note gives them, on row 25
 // "     KONEC <ESC>    HLAVNÍ MENU <TAB>     POHYB <ŠIPKY>    POTVRDIT <ENTER>".
-const splash = readFileSync(new URL('../../../tests/golden/splash.txt', import.meta.url), 'utf8').split('\n').slice(0, 25);
+const keyLine = JSON.parse(`[{"label":"KONEC <ESC>","column":6,"row":25,"keys":["Esc"]},
+  {"label":"HLAVNÍ MENU <TAB>","column":21,"row":25,"keys":["Tab"]},
+  {"label":"POHYB <ŠIPKY>","column":43,"row":25,"keys":["Up","Down"]},
+  {"label":"POTVRDIT <ENTER>","column":60,"row":25,"keys":["Enter"]}]`);
 
 describe('a tap on the key bar', () => {
-  const term = fakeTerminal(splash);
   for (const { name, cell, key } of [
     { name: 'the first column of KONEC <ESC>', cell: { column: 5, row: 24, height: 0.5 }, key: '\x1b' },
     { name: 'the last column of KONEC <ESC>', cell: { column: 15, row: 24, height: 0.5 }, key: '\x1b' },
@@ -26,28 +27,20 @@ describe('a tap on the key bar', () => {
     { name: 'the blank after the bar', cell: { column: 79, row: 24, height: 0.5 }, key: null },
     { name: 'row 24 above a label', cell: { column: 8, row: 23, height: 0.5 }, key: null },
   ]) {
-    test(name, () => assert.equal(keyBarKey(term, cell), key));
+    test(name, () => assert.equal(keyBarKey(keyLine, cell), key));
   }
 
-  test('sends nothing where the bar is covered or gone', () => {
-    const covered = [...splash.slice(0, 24), '     KONEC <ES▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ POHYB'];
-    assert.equal(keyBarKey(fakeTerminal(covered), { column: 8, row: 24, height: 0.5 }), null);
-    assert.equal(keyBarKey(fakeTerminal(covered), { column: 44, row: 24, height: 0.5 }), null);
-    assert.equal(keyBarKey(fakeTerminal(splash.slice(0, 24)), { column: 8, row: 24, height: 0.5 }), null);
+  test('sends nothing where no label is shown', () => {
+    assert.equal(keyBarKey([], { column: 8, row: 24, height: 0.5 }), null);
   });
 
-  test('finds a label shown twice at either place', () => {
-    const twice = [...splash.slice(0, 24), 'KONEC <ESC> POTVRDIT <ENTER> KONEC <ESC>'];
-    assert.equal(keyBarKey(fakeTerminal(twice), { column: 0, row: 24, height: 0.5 }), '\x1b');
-    assert.equal(keyBarKey(fakeTerminal(twice), { column: 39, row: 24, height: 0.5 }), '\x1b');
+  test('sends nothing for a label of keys the page cannot send', () => {
+    const at = { column: 2, row: 0, height: 0.5 };
+    for (const keys of [['F13'], [], ['Esc', 'Tab', 'Enter'], 'Esc', undefined]) {
+      assert.equal(keyBarKey([{ label: 'NĚCO', column: 1, row: 1, keys }], at), null, JSON.stringify(keys));
+    }
+    assert.equal(keyBarKey([{ label: 'ZPĚT <PgUp>', column: 1, row: 1, keys: ['PgUp'] }], at), '\x1b[5~');
   });
-});
-
-test("a row's text has one position per column, blanks where a cell is empty", () => {
-  const text = rowText(fakeTerminal(splash), 24);
-  assert.equal(text.length, 80);
-  assert.equal(text, splash[24].padEnd(80));
-  assert.equal(rowText(fakeTerminal([]), 3), '', 'a row the buffer does not have');
 });
 
 test('the cell under a point of the page, and where in its height', () => {

@@ -97,6 +97,30 @@ test('a scroll moves the words of cells and the answer\'s start with the text; w
   assert.deepEqual(tracker.top().texts, [result], 'the picture\'s last row has left');
 });
 
+test('the key line\'s labels are those of the newest splash that no window opened since covers', () => {
+  const esc = { label: 'KONEC <ESC>', column: 6, row: 25, keys: ['Esc'] };
+  const arrows = { label: 'POHYB <ŠIPKY>', column: 43, row: 25, keys: ['Up', 'Down'] };
+  const splash = [{ open: 'screen', left: 1, top: 1, right: 80, bottom: 25 }, { splash: { title: 'VELDOR', bar: [esc, arrows] } }];
+  for (const { name, notes, shown } of [
+    { name: 'the splash', notes: splash, shown: [esc, arrows] },
+    { name: 'a menu above the bar, and its shadow on row 25', notes: [...splash, { ...mainMenu, bottom: 24 }], shown: [esc, arrows] },
+    { name: 'a window over the first cell of a label', notes: [...splash, { open: 'message', left: 1, top: 20, right: 6, bottom: 25 }], shown: [arrows] },
+    { name: 'a window over the last cell of a label', notes: [...splash, { open: 'viewer', left: 55, top: 4, right: 71, bottom: 25 }], shown: [esc] },
+    { name: 'a window over the bar, closed again', notes: [...splash, { open: 'screen', left: 1, top: 1, right: 80, bottom: 25 }, { close: true }], shown: [esc, arrows] },
+    { name: 'no splash', notes: [mainMenu], shown: [] },
+    { name: 'a splash note without its labels', notes: [splash[0], { splash: { title: 'VELDOR', keys: 'KONEC <ESC>' } }], shown: [] },
+    { name: 'labels without their place', notes: [splash[0], { splash: { bar: [{ label: 'X', keys: ['Esc'] }, null, esc] } }], shown: [esc] },
+  ]) {
+    const tracker = createWindowTracker();
+    for (const note of notes) tracker.handle(note);
+    assert.deepEqual(tracker.keyLabels(), shown, name);
+  }
+  const tracker = createWindowTracker();
+  for (const note of splash) tracker.handle(note);
+  tracker.reset();
+  assert.deepEqual(tracker.keyLabels(), [], 'a new run of the program');
+});
+
 test('a callback after the writes runs once the writes before it are on the screen, in order', () => {
   // A terminal whose writes are parsed when the test says.
   const parsed = [];
