@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/cp_text.h"
@@ -11,16 +12,21 @@
 namespace veldor {
 namespace {
 
+// The notes the call sends, each as its JSON text.
+std::vector<std::string> NotesOf(const std::function<void()>& call) {
+  ScriptedHost host;
+  host.KeepNotes();
+  UseHost(&host);
+  call();
+  UseHost(nullptr);
+  return host.Notes();
+}
+
 // A label is JSON text whatever it holds: its Czech letters in UTF-8, a quote and a
 // backslash escaped, the PC glyph of a control byte as that glyph; blanks around it go.
 TEST(ScreenNoteJsonTest, LabelsBecomeJsonStrings) {
-  ScriptedHost backend;
-  backend.KeepNotes();
-  UseHost(&backend);
-  NoteMenu({std::string("  ZPĚT  "_cp), R"(a "b" \c)", std::string("\x01", 1)}, 2);
-  UseHost(nullptr);
-  ASSERT_EQ(backend.Notes().size(), 1U);
-  EXPECT_EQ(backend.Notes()[0], R"({"menu":["ZPĚT","a \"b\" \\c","☺"],"selected":2})");
+  const auto note = [] { NoteMenu({std::string("  ZPĚT  "_cp), R"(a "b" \c)", std::string("\x01", 1)}, 2); };
+  EXPECT_EQ(NotesOf(note), std::vector<std::string>{R"({"menu":["ZPĚT","a \"b\" \\c","☺"],"selected":2})"});
 }
 
 // Words for cells (blanks run together), the answer being typed and its end, the viewer's
@@ -39,13 +45,7 @@ TEST(ScreenNoteJsonTest, WordsAnswersAndPages) {
       {[] { NoteScroll(5, 11, 75, 15); }, R"({"scrolled":{"left":5,"top":11,"right":75,"bottom":15}})"},
   };
   for (const Case& c : cases) {
-    ScriptedHost backend;
-    backend.KeepNotes();
-    UseHost(&backend);
-    c.note();
-    UseHost(nullptr);
-    ASSERT_EQ(backend.Notes().size(), 1U);
-    EXPECT_EQ(backend.Notes()[0], c.json);
+    EXPECT_EQ(NotesOf(c.note), std::vector<std::string>{c.json});
   }
 }
 
@@ -67,13 +67,7 @@ TEST(ScreenNoteJsonTest, TheSplashsKeyLine) {
             R"({"label":"POHYB <ŠIPKY>","column":20,"row":24,"keys":["Up","Down"]}]}})"},
            {{}, R"({"splash":{"title":"A","authors":"B","text":"C","keys":"","bar":[]}})"},
        }) {
-    ScriptedBackend backend;
-    backend.KeepNotes();
-    SetBackend(&backend);
-    NoteSplash(" A ", "B", "C", c.labels);
-    SetBackend(nullptr);
-    ASSERT_EQ(backend.Notes().size(), 1U);
-    EXPECT_EQ(backend.Notes()[0], c.json);
+    EXPECT_EQ(NotesOf([&] { NoteSplash(" A ", "B", "C", c.labels); }), std::vector<std::string>{c.json});
   }
 }
 
