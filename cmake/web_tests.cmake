@@ -4,6 +4,12 @@
 # after a key script. The site is tried behind Debian's nginx too, where there is one.
 set(VELDOR_NATIVE_BUILD ${PROJECT_SOURCE_DIR}/build CACHE PATH
     "The terminal build whose veldor_reference the browser tests compare the page with")
+if(NOT EXISTS ${VELDOR_NATIVE_BUILD}/veldor_reference)
+  message(WARNING "${VELDOR_NATIVE_BUILD}/veldor_reference is missing, and the browser tests fail "
+          "without it. Build it with: cmake -S ${PROJECT_SOURCE_DIR} -B ${VELDOR_NATIVE_BUILD} && "
+          "cmake --build ${VELDOR_NATIVE_BUILD} --target veldor_reference (Debian: libvterm-dev), or name "
+          "another terminal build with -DVELDOR_NATIVE_BUILD=<folder>")
+endif()
 find_program(VELDOR_NGINX nginx PATHS /usr/sbin /usr/local/sbin NO_CMAKE_FIND_ROOT_PATH)
 if(NOT VELDOR_NGINX)
   message(WARNING "nginx not found: the browser tests leave out the site behind nginx (Debian: nginx)")

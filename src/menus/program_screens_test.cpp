@@ -43,7 +43,7 @@ TEST_F(ProgramScreensTest, SplashScreen) {
 }
 
 TEST_F(ProgramScreensTest, AboutBoxFillsItsWindowWithoutScrolling) {
-  host_.SetBuiltWith("C++ s knihovnou ncurses");
+  host_.SetBuiltWith("C++ s knihovnou ncurses");  // the longest a host's phrase may be
   EXPECT_THROW(AboutBox(), KeyScriptExhausted);
   EXPECT_EQ(RowPart(6, 22, 59), " Program VELDOR je určen převážně pro ");
   EXPECT_EQ(RowPart(13, 22, 59), " mování  C++ s knihovnou ncurses dvěma");

@@ -3,24 +3,13 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/vt_presenter.h"
 #include "platform/web/page.h"
 
 namespace veldor {
-namespace {
 
-VtPresenter& Presenter() {
-  static VtPresenter presenter;
-  return presenter;
-}
-
-}  // namespace
-
-void StartPresenter() { Presenter().Forget(); }
-
-void PresentScreen() {
+void PagePresenter::Present() {
   const CursorPlace cursor{CursorVisible(), CursorScreenRow() - 1, CursorScreenColumn() - 1};
-  const std::string text = Presenter().Update(ScreenMemory(), cursor);
+  const std::string text = shown_.Update(ScreenMemory(), cursor);
   if (!text.empty()) PageWrite(text);
 }
 

@@ -2,12 +2,20 @@
 // the page's terminal.
 #pragma once
 
+#include "platform/vt_presenter.h"
+
 namespace veldor {
 
-// A fresh terminal: the first Present writes everything.
-void StartPresenter();
+class PagePresenter {
+ public:
+  // A fresh terminal: the next Present writes everything.
+  void Forget() { shown_.Forget(); }
+  // Brings the page's terminal up to date with screen memory and the cursor.
+  void Present();
 
-// Brings the page's terminal up to date with screen memory and the cursor.
-void PresentScreen();
+ private:
+  // What the page's terminal shows, as written last.
+  VtPresenter shown_;
+};
 
 }  // namespace veldor
