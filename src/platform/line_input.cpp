@@ -74,6 +74,4 @@ std::string ReadLine() {
   }
 }
 
-void ResetLineInput() { PreviousLine().clear(); }
-
 }  // namespace veldor

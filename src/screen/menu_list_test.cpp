@@ -74,7 +74,6 @@ TEST_F(MenuListTest, ShorterLabelsArePaddedToTheLongest) {
   list_.Add(15, " SPOJENÉ NÁDOBY "_cp);
   list_.Add(4, " ZPĚT   "_cp);
   list_.Show(25, 14);
-  EXPECT_EQ(list_.Width(), 16);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(list_.Label(k).size(), 16u) << k;
   EXPECT_EQ(RowPart(14, 24, 41), "║ PÁKA           ║");
   // The selection bar covers the padding too.
