@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/screen_notes.h"
+#include "screen/colours.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
@@ -63,13 +64,13 @@ void WriteTextLines(TextFile& file, int count, bool leading_blank) {
 }
 
 void ShowTextFile(const TextViewer& viewer) {
-  SetTextBackground(2);
-  SetTextColor(14);
+  SetTextBackground(kGreen);
+  SetTextColor(kYellow);
   CursorOn();
   OpenWindow(17, 2, 62, 2, WindowKind::kViewer);
   CursorOff();
-  SetTextBackground(4);
-  SetTextColor(15);
+  SetTextBackground(kRed);
+  SetTextColor(kWhite);
   Write(kHeader);
   OpenWindow(viewer.x1, viewer.y1, viewer.x2, viewer.y2, WindowKind::kViewer);
   CursorOff();

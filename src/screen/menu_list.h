@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "screen/colours.h"
 
 namespace veldor {
 
 struct MenuItem {
   std::string label;  // code-page bytes, at most 255
-  std::int16_t colour = 15;
+  std::int16_t colour = kWhite;
 };
 
 class MenuList {
