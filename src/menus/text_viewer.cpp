@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "platform/files.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/screen_notes.h"
 #include "screen/colours.h"
@@ -16,9 +17,11 @@ namespace veldor {
 namespace {
 
 constexpr std::string_view kHeader = " POHYB - PgUp, PgDown    ZPĚT DO MENU <ENTER>"_cp;
-constexpr int kPreviousPage = 'I';  // PgUp arrives as 0 and 'I'
-constexpr int kNextPage = 'Q';      // PgDn as 0 and 'Q'
-constexpr int kLeave = 13;
+// The keys are read a byte at a time: PgUp arrives as 0 and its scan code, which is also
+// the letter "I" (PgDn's "Q"), and either pages.
+constexpr int kPreviousPage = scan::kPgUp;
+constexpr int kNextPage = scan::kPgDn;
+constexpr int kLeave = key::kEnter;
 
 struct Page {
   int first;
