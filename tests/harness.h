@@ -19,7 +19,7 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Appends keys to the script (notation in platform/scripted_backend.h).
+  // Appends keys to the script (notation in platform/key_script.h).
   void Type(std::string_view script) { host_.Type(script); }
   std::size_t KeysLeft() const { return host_.KeysLeft(); }
 

@@ -44,8 +44,8 @@ inline std::vector<int> DownsTo(const MenuPath& labels) {
   return downs;
 }
 
-// The scripted keys (platform/scripted_backend.h) that go from the main menu, its first
-// entry selected, down the path: each menu opened with Enter, the last entry selected.
+// The scripted keys (notation in platform/key_script.h) that go from the main menu, its
+// first entry selected, down the path: each menu opened with Enter, the last entry selected.
 inline std::string KeysTo(const MenuPath& labels) {
   std::string keys;
   const std::vector<int> downs = DownsTo(labels);

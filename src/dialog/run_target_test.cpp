@@ -5,6 +5,7 @@
 #include "dialog/fault.h"
 #include "harness.h"
 #include "platform/cp_text.h"
+#include "screen/colours.h"
 #include "screen/keys.h"
 #include "screen/window_stack.h"
 
@@ -28,8 +29,8 @@ void DividingTarget() {
 }
 
 TEST_F(RunTargetTest, AFaultShowsItsBoxThenClosesTheTargetsWindows) {
-  SetTextColor(14);
-  SetTextBackground(2);
+  SetTextColor(kYellow);
+  SetTextBackground(kGreen);
   const ScreenImage before = ScreenMemory();
   const std::uint8_t attr = TextAttr();
   const struct {

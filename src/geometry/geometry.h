@@ -1,5 +1,5 @@
-// The calculators of plane figures and solids, the Pythagorean theorem and the chained
-// percentage. Each is one dialog without arguments, called from its menu entry.
+// The calculators of plane figures and solids and the Pythagorean theorem. Each is one
+// dialog without arguments, called from its menu entry.
 #pragma once
 
 #include "dialog/real.h"
@@ -25,9 +25,8 @@ void CylinderCalc();
 void ConeCalc();
 void SphereCalc();
 
-// GEOMETRIE › OSTATNÍ and PROCENTA.
+// GEOMETRIE › OSTATNÍ.
 void PythagorasCalc();
-void PercentChainCalc();
 
 // The multiple of 0.001 whose cube lies nearest to x; of two equally near the smaller.
 // 0 for x = 0 and for a positive x of at most 0.0000000005 (nearer to 0 than to 0.001³);

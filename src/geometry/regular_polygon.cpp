@@ -1,4 +1,5 @@
-#include "geometry/figure_dialog.h"
+#include "dialog/figure_dialog.h"
+#include "geometry/figure_texts.h"
 #include "geometry/geometry.h"
 
 namespace veldor {

@@ -2,6 +2,7 @@
 #include "menus/text_viewer.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "screen/colours.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
@@ -15,8 +16,8 @@ void FarewellScreen() {
   TextFile file;
   // Without its text the farewell is left out; the program still ends normally.
   if (!file.Open("END")) return;
-  SetTextBackground(4);
-  SetTextColor(15);
+  SetTextBackground(kRed);
+  SetTextColor(kWhite);
   CursorOn();
   OpenWindow(13, 5, 67, 21, WindowKind::kScreen);
   WriteTextLines(file, kFarewellLines, true);

@@ -4,20 +4,21 @@
 #include "menus/menu_tree.h"
 #include "menus/program_screens.h"
 #include "platform/console.h"
+#include "screen/colours.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
 
 void MainMenu() {
-  SetTextColor(15);
-  SetTextBackground(0);
+  SetTextColor(kWhite);
+  SetTextBackground(kBlack);
   ClearWindow();
   SplashScreen();
   CursorOff();
   RunMenu(MainMenuTree(), 0);
   FarewellScreen();
-  SetTextBackground(0);
-  SetTextColor(15);
+  SetTextBackground(kBlack);
+  SetTextColor(kWhite);
   CursorOn();
   ClearWindow();
 }

@@ -1,14 +1,15 @@
 #include "menus/menu_loop.h"
 
 #include "dialog/run_target.h"
+#include "screen/colours.h"
 #include "screen/menu_list.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
 namespace {
 
-constexpr int kFrameBackground = 2;  // green
-constexpr int kFrameColour = 14;     // yellow
+constexpr int kFrameBackground = kGreen;
+constexpr int kFrameColour = kYellow;
 
 // The menu's list, filled with its entries and shown at its depth's place.
 MenuList ShowMenu(const Menu& menu, int depth) {

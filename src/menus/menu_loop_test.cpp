@@ -6,6 +6,7 @@
 #include "harness.h"
 #include "menu_walk.h"
 #include "platform/cp_text.h"
+#include "screen/colours.h"
 #include "screen/keys.h"
 #include "screen/message_box.h"
 #include "screen/window_stack.h"
@@ -21,8 +22,8 @@ class MenuLoopTest : public ScreenTest {
   void CalculatorWithWindow() {
     ++calls_;
     before_calculator_ = ScreenMemory();
-    SetTextColor(15);
-    SetTextBackground(4);
+    SetTextColor(kWhite);
+    SetTextBackground(kRed);
     OpenWindow(5, 11, 75, 15);
     Write(" Výsledek : 42"_cp);
     CloseWindow();

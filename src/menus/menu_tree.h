@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialog/run_target.h"
+#include "screen/colours.h"
 
 namespace veldor {
 
@@ -23,16 +24,13 @@ struct MenuAction {
 
 struct MenuEntry {
   std::string_view label;  // code-page bytes, blanks included
-  int colour;
+  int colour;  // kWhite, or kRed for ZPĚT, KONEC! and the like
   MenuAction action;
 };
 
 struct Menu {
   std::vector<MenuEntry> entries;
 };
-
-inline constexpr int kWhite = 15;
-inline constexpr int kRed = 4;
 
 inline MenuAction Submenu(const Menu& menu) { return {&menu, {}, false}; }
 // A routine that returns nothing (it ends with no message box) or its closing key; nullptr

@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "platform/screen_notes.h"
+#include "screen/colours.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
@@ -88,15 +89,15 @@ std::string BarRow() { return ' ' + std::string(64, kTripleBar) + ' '; }
 
 void SplashScreen() {
   CursorOff();
-  SetTextBackground(7);
+  SetTextBackground(kLightGrey);
   ClearWindow();
-  SetTextBackground(3);
+  SetTextBackground(kCyan);
   Write(std::string(kScreenWidth, ' '));
-  SetTextBackground(7);
-  SetTextColor(8);
+  SetTextBackground(kLightGrey);
+  SetTextColor(kDarkGrey);
   Write(std::string(kShadedCells, kShade));
 
-  SetTextColor(0);
+  SetTextColor(kBlack);
   WriteAt(8, 16, kBlankLogoRow);
   for (int k = 0; k < 3; ++k) WriteAt(8, 17 + k, kLogo[static_cast<std::size_t>(k)]);
   WriteAt(8, 20, BarRow());
@@ -104,7 +105,7 @@ void SplashScreen() {
   for (int k = 0; k < 8; ++k) WriteAt(38, 5 + k, kAuthorsBox[static_cast<std::size_t>(k)]);
   WriteAt(kKeyLineStart, kKeyLineRow, KeyLine());
 
-  SetTextBackground(3);
+  SetTextBackground(kCyan);
   WriteAt(34, 1, kTitle);
   CursorOff();
 

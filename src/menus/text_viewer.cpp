@@ -7,17 +7,21 @@
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "platform/files.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/screen_notes.h"
+#include "screen/colours.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
 namespace {
 
 constexpr std::string_view kHeader = " POHYB - PgUp, PgDown    ZPĚT DO MENU <ENTER>"_cp;
-constexpr int kPreviousPage = 'I';  // PgUp arrives as 0 and 'I'
-constexpr int kNextPage = 'Q';      // PgDn as 0 and 'Q'
-constexpr int kLeave = 13;
+// The keys are read a byte at a time: PgUp arrives as 0 and its scan code, which is also
+// the letter "I" (PgDn's "Q"), and either pages.
+constexpr int kPreviousPage = scan::kPgUp;
+constexpr int kNextPage = scan::kPgDn;
+constexpr int kLeave = key::kEnter;
 
 struct Page {
   int first;
@@ -63,13 +67,13 @@ void WriteTextLines(TextFile& file, int count, bool leading_blank) {
 }
 
 void ShowTextFile(const TextViewer& viewer) {
-  SetTextBackground(2);
-  SetTextColor(14);
+  SetTextBackground(kGreen);
+  SetTextColor(kYellow);
   CursorOn();
   OpenWindow(17, 2, 62, 2, WindowKind::kViewer);
   CursorOff();
-  SetTextBackground(4);
-  SetTextColor(15);
+  SetTextBackground(kRed);
+  SetTextColor(kWhite);
   Write(kHeader);
   OpenWindow(viewer.x1, viewer.y1, viewer.x2, viewer.y2, WindowKind::kViewer);
   CursorOff();

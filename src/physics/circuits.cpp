@@ -3,9 +3,9 @@
 #include <span>
 
 #include "dialog/dialog_window.h"
+#include "dialog/physics_dialog.h"
 #include "dialog/questions.h"
 #include "physics/electricity.h"
-#include "physics/physics_dialog.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 

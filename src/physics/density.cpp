@@ -5,8 +5,8 @@
 #include <array>
 
 #include "dialog/dialog_window.h"
-#include "physics/physics_dialog.h"
-#include "physics/quantity_cases.h"
+#include "dialog/physics_dialog.h"
+#include "dialog/quantity_cases.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 

@@ -3,10 +3,10 @@
 
 #include "dialog/dialog_window.h"
 #include "dialog/offers.h"
+#include "dialog/physics_dialog.h"
+#include "dialog/quantity_cases.h"
 #include "physics/motion.h"
 #include "physics/motion_texts.h"
-#include "physics/physics_dialog.h"
-#include "physics/quantity_cases.h"
 #include "platform/console.h"
 
 namespace veldor {

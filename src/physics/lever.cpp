@@ -3,9 +3,9 @@
 #include <array>
 
 #include "dialog/dialog_window.h"
+#include "dialog/physics_dialog.h"
+#include "dialog/three_value_cases.h"
 #include "physics/force.h"
-#include "physics/physics_dialog.h"
-#include "physics/three_value_cases.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 

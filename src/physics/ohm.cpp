@@ -3,12 +3,12 @@
 
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
+#include "dialog/physics_dialog.h"
 #include "dialog/questions.h"
+#include "dialog/text_helpers.h"
 #include "physics/electricity.h"
-#include "physics/physics_dialog.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
-#include "units/text_helpers.h"
 
 namespace veldor {
 namespace {

@@ -2,10 +2,10 @@
 #include <array>
 
 #include "dialog/dialog_window.h"
+#include "dialog/physics_dialog.h"
+#include "dialog/quantity_cases.h"
 #include "physics/motion.h"
 #include "physics/motion_texts.h"
-#include "physics/physics_dialog.h"
-#include "physics/quantity_cases.h"
 #include "platform/console.h"
 
 namespace veldor {

@@ -10,13 +10,13 @@
 namespace veldor {
 namespace {
 
-ConsoleState& State() { return platform_state.console; }
+TextConsole& State() { return platform_state.console; }
 
 std::size_t Offset(int column, int row) {
   return (static_cast<std::size_t>(row - 1) * kScreenWidth + (column - 1)) * 2;
 }
 
-void BlankRow(ConsoleState& s, int row) {
+void BlankRow(TextConsole& s, int row) {
   for (int c = s.window.x1; c <= s.window.x2; ++c) {
     s.memory[Offset(c, row)] = ' ';
     s.memory[Offset(c, row) + 1] = s.attr;
@@ -24,7 +24,7 @@ void BlankRow(ConsoleState& s, int row) {
 }
 
 // Moves the cursor down one row, scrolling the window when it is on the last row.
-void LineFeed(ConsoleState& s) {
+void LineFeed(TextConsole& s) {
   if (s.y < s.window.y2) {
     ++s.y;
     return;
@@ -46,7 +46,7 @@ std::uint8_t CellAttr(int column, int row) { return State().memory[Offset(column
 
 void SetTextWindow(int x1, int y1, int x2, int y2) {
   if (x1 < 1 || y1 < 1 || x2 > kScreenWidth || y2 > kScreenHeight || x1 > x2 || y1 > y2) return;
-  ConsoleState& s = State();
+  TextConsole& s = State();
   s.window = {x1, y1, x2, y2};
   s.x = x1;
   s.y = y1;
@@ -55,14 +55,14 @@ void SetTextWindow(int x1, int y1, int x2, int y2) {
 TextWindowRect TextWindow() { return State().window; }
 
 void ClearWindow() {
-  ConsoleState& s = State();
+  TextConsole& s = State();
   for (int r = s.window.y1; r <= s.window.y2; ++r) BlankRow(s, r);
   s.x = s.window.x1;
   s.y = s.window.y1;
 }
 
 void GotoXY(int column, int row) {
-  ConsoleState& s = State();
+  TextConsole& s = State();
   const int x = s.window.x1 + column - 1;
   const int y = s.window.y1 + row - 1;
   if (column < 1 || row < 1 || x > s.window.x2 || y > s.window.y2) return;
@@ -74,13 +74,13 @@ int WhereX() { return State().x - State().window.x1 + 1; }
 int WhereY() { return State().y - State().window.y1 + 1; }
 
 void SetTextColor(int colour) {
-  ConsoleState& s = State();
+  TextConsole& s = State();
   const int blink = colour >= 16 ? 0x80 : 0;
   s.attr = static_cast<std::uint8_t>((s.attr & 0x70) | (colour & 0x0F) | blink);
 }
 
 void SetTextBackground(int colour) {
-  ConsoleState& s = State();
+  TextConsole& s = State();
   s.attr = static_cast<std::uint8_t>((s.attr & 0x8F) | ((colour & 0x07) << 4));
 }
 
@@ -88,7 +88,7 @@ std::uint8_t TextAttr() { return State().attr; }
 void SetTextAttr(std::uint8_t attr) { State().attr = attr; }
 
 void WriteChar(char byte) {
-  ConsoleState& s = State();
+  TextConsole& s = State();
   switch (byte) {
     case '\r':
       s.x = s.window.x1;
@@ -133,8 +133,8 @@ int CursorScreenColumn() { return State().x; }
 int CursorScreenRow() { return State().y; }
 
 void ResetConsole() {
-  ConsoleState& s = State();
-  s = ConsoleState{};
+  TextConsole& s = State();
+  s = TextConsole{};
   for (std::size_t i = 0; i < kScreenBytes; i += 2) {
     s.memory[i] = ' ';
     s.memory[i + 1] = 0x07;

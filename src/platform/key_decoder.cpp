@@ -5,14 +5,13 @@
 #include <string_view>
 
 #include "platform/code_page.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
-#include "platform/scan_codes.h"
 
 namespace veldor {
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-constexpr int kEnter = 13;
+constexpr std::uint8_t kEsc = key::kEsc;  // the byte that starts a terminal's sequences, and Esc
 // No key is longer; a longer sequence is still read to its end, but only its start is kept.
 constexpr std::size_t kLongestSequence = 16;
 
@@ -24,10 +23,11 @@ struct BuiltInSequence {
 // The numeric keypad in application mode (as tmux and screen switch it): its keys are
 // the keypad's, whatever the terminal's description says.
 constexpr BuiltInSequence kApplicationKeypad[] = {
-    {"\033OM", kEnter}, {"\033Op", '0'}, {"\033Oq", '1'}, {"\033Or", '2'}, {"\033Os", '3'},
-    {"\033Ot", '4'},    {"\033Ou", '5'}, {"\033Ov", '6'}, {"\033Ow", '7'}, {"\033Ox", '8'},
-    {"\033Oy", '9'},    {"\033Ok", '+'}, {"\033Om", '-'}, {"\033Oj", '*'}, {"\033Oo", '/'},
-    {"\033On", '.'},    {"\033Ol", ','}, {"\033OX", '='},
+    {"\033OM", key::kEnter},
+    {"\033Op", '0'}, {"\033Oq", '1'}, {"\033Or", '2'}, {"\033Os", '3'}, {"\033Ot", '4'},
+    {"\033Ou", '5'}, {"\033Ov", '6'}, {"\033Ow", '7'}, {"\033Ox", '8'}, {"\033Oy", '9'},
+    {"\033Ok", '+'}, {"\033Om", '-'}, {"\033Oj", '*'}, {"\033Oo", '/'}, {"\033On", '.'},
+    {"\033Ol", ','}, {"\033OX", '='},
 };
 
 // What the common terminals send for the PC's extended keys, in their normal mode and in
@@ -124,11 +124,11 @@ void DeliverCharacter(char32_t c, std::deque<int>& bytes) {
   switch (c) {
     case '\n':
     case '\r':
-      bytes.push_back(kEnter);
+      bytes.push_back(key::kEnter);
       break;
     case 127:
-    case 8:
-      bytes.push_back(8);
+    case key::kBackspace:
+      bytes.push_back(key::kBackspace);
       break;
     default:
       AppendKey(UnicodeToCodePage(c), bytes);

@@ -15,10 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace veldor {
+#include "platform/key_codes.h"
 
-// A key as one number: a character's code, or 256 plus the scan code of an extended key.
-constexpr int ExtendedKey(int scan_code) { return 256 + scan_code; }
+namespace veldor {
 
 // The Alt code of a character typed with Alt (as ExtendedKey), or 0 for one the PC keyboard
 // has none for.

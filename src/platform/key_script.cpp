@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/key_decoder.h"
-#include "platform/scan_codes.h"
+#include "platform/key_codes.h"
 
 namespace veldor {
 namespace {
@@ -17,10 +16,10 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", 13},
-    {"Esc", 27},
-    {"Tab", 9},
-    {"Bksp", 8},
+    {"Enter", key::kEnter},
+    {"Esc", key::kEsc},
+    {"Tab", key::kTab},
+    {"Bksp", key::kBackspace},
     {"Up", ExtendedKey(scan::kUp)},
     {"Down", ExtendedKey(scan::kDown)},
     {"Left", ExtendedKey(scan::kLeft)},
@@ -39,7 +38,9 @@ ScriptStep KeyNamed(std::string_view name) {
   for (const NamedKey& named : kNamedKeys) {
     if (named.name == name) return {Kind::kKey, "", named.key};
   }
-  if (name.size() == 2 && name[0] == '^' && name[1] >= 'A' && name[1] <= 'Z') return {Kind::kControl, "", name[1] - '@'};
+  if (name.size() == 2 && name[0] == '^' && name[1] >= 'A' && name[1] <= 'Z') {
+    return {Kind::kControl, "", key::Ctrl(name[1])};
+  }
   // F1–F10, by their number alone.
   if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F' && name[1] >= '1' && name[1] <= '9') {
     const int number = name.size() == 2 ? name[1] - '0' : name == "F10" ? 10 : 0;

@@ -1,6 +1,7 @@
 #include "platform/line_input.h"
 
 #include "platform/console.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/platform_state.h"
 #include "platform/screen_notes.h"
@@ -39,40 +40,38 @@ std::string ReadLine() {
   for (;;) {
     const auto c = static_cast<unsigned char>(ReadKey());
     switch (c) {
-      case 13:
+      case key::kEnter:
         NoteAnswerEnd();
         WriteLn();
         PreviousLine() = line;
         return line;
-      case 8:
-      case 19:
+      case key::kBackspace:
+      case key::Ctrl('S'):
         if (!line.empty()) {
           line.pop_back();
           EraseLastEcho();
         }
         break;
-      case 27:
-      case 1:
+      case key::kEsc:
+      case key::Ctrl('A'):
         while (!line.empty()) {
           line.pop_back();
           EraseLastEcho();
         }
         break;
-      case 4:
+      case key::Ctrl('D'):
         if (line.size() < previous.size()) Append(line, previous[line.size()]);
         break;
-      case 6:
+      case key::Ctrl('F'):
         while (line.size() < previous.size() && line.size() < kLineLimit) {
           Append(line, previous[line.size()]);
         }
         break;
       default:
-        if (c >= 32) Append(line, static_cast<char>(c));
+        if (c >= ' ') Append(line, static_cast<char>(c));
         break;
     }
   }
 }
-
-void ResetLineInput() { PreviousLine().clear(); }
 
 }  // namespace veldor

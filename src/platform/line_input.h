@@ -18,7 +18,4 @@ inline constexpr std::size_t kLineLimit = 126;
 // starts (a screen note), so that what is typed is not read back to a listener.
 std::string ReadLine();
 
-// Forgets the previous line (for Ctrl-D and Ctrl-F); used by tests.
-void ResetLineInput();
-
 }  // namespace veldor

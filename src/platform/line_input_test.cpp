@@ -26,7 +26,6 @@ TEST_F(LineInputTest, EditingKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    ResetLineInput();
     Type(c.keys);
     EXPECT_EQ(ReadLine(), c.line);
   }

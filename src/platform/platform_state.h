@@ -11,7 +11,9 @@
 
 namespace veldor {
 
-struct ConsoleState {
+// The PC's text console: its screen memory, the text window, the cursor and the attribute
+// that writing uses.
+struct TextConsole {
   ScreenImage memory{};
   TextWindowRect window{1, 1, kScreenWidth, kScreenHeight};
   int x = 1;  // absolute cursor column
@@ -29,7 +31,7 @@ struct SpeakerState {
 };
 
 struct PlatformState {
-  ConsoleState console;
+  TextConsole console;
   std::string previous_line;  // what Ctrl-D and Ctrl-F bring back
   SpeakerState speaker;
   std::string program_directory;  // told once by the host: a reset keeps it

@@ -6,7 +6,7 @@ namespace veldor {
 
 KeyCode ReadKeyCode() {
   const int c = ReadKey();
-  return c != 0 ? static_cast<KeyCode>(c) : static_cast<KeyCode>(256 + ReadKey());
+  return static_cast<KeyCode>(c != 0 ? c : ExtendedKey(ReadKey()));
 }
 
 void WaitKey() { ReadKey(); }

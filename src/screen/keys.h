@@ -1,21 +1,24 @@
-// Keys as one number: the character code, or 256 plus the scan code of an extended key.
+// Keys as one number (platform/key_codes.h): the character code, or 256 plus the scan code
+// of an extended key. The keys the menus and dialogs react to, by name.
 #pragma once
 
 #include <cstdint>
+
+#include "platform/key_codes.h"
 
 namespace veldor {
 
 using KeyCode = std::int16_t;
 
-inline constexpr KeyCode kKeyTab = 9;
-inline constexpr KeyCode kKeyEnter = 13;
-inline constexpr KeyCode kKeyEsc = 27;
-inline constexpr KeyCode kKeyUp = 328;
-inline constexpr KeyCode kKeyPgUp = 329;
-inline constexpr KeyCode kKeyLeft = 331;
-inline constexpr KeyCode kKeyRight = 333;
-inline constexpr KeyCode kKeyDown = 336;
-inline constexpr KeyCode kKeyPgDn = 337;
+inline constexpr KeyCode kKeyTab = key::kTab;
+inline constexpr KeyCode kKeyEnter = key::kEnter;
+inline constexpr KeyCode kKeyEsc = key::kEsc;
+inline constexpr KeyCode kKeyUp = ExtendedKey(scan::kUp);
+inline constexpr KeyCode kKeyPgUp = ExtendedKey(scan::kPgUp);
+inline constexpr KeyCode kKeyLeft = ExtendedKey(scan::kLeft);
+inline constexpr KeyCode kKeyRight = ExtendedKey(scan::kRight);
+inline constexpr KeyCode kKeyDown = ExtendedKey(scan::kDown);
+inline constexpr KeyCode kKeyPgDn = ExtendedKey(scan::kPgDn);
 
 // Waits for a key and returns its code; an extended key's two bytes are read as one code.
 KeyCode ReadKeyCode();

@@ -13,26 +13,22 @@ namespace {
 
 class KeysTest : public ScreenTest {};
 
-TEST_F(KeysTest, KeyCodes) {
-  const std::pair<const char*, int> cases[] = {
-      {"\n", 13},         {"{Esc}", 27},     {"{Tab}", 9},      {"{Up}", 328},  {"{Down}", 336},
-      {"{PgUp}", 329},    {"{PgDn}", 337},   {"{Left}", 331},   {"{Right}", 333}, {"a", 'a'},
-      {"Č", 0x80},        {"{F1}", 256 + 59},
-  };
-  for (const auto& [keys, code] : cases) {
-    SCOPED_TRACE(keys);
-    Type(keys);
-    const KeyCode key = ReadKeyCode();
-    EXPECT_EQ(key, code);
-    EXPECT_EQ(KeysLeft(), 0u);
-  }
+// An extended key's two bytes are one code, apart from the letter its scan code is (Up's 72
+// is "H"); a letter of the code page above 127 reads as its byte, not below 0.
+TEST_F(KeysTest, AnExtendedKeyIsOneCodeApartFromEveryCharacter) {
+  Type("H{Up}Č{F1}");
+  EXPECT_EQ(ReadKeyCode(), 'H');
+  EXPECT_EQ(ReadKeyCode(), kKeyUp);
+  EXPECT_EQ(ReadKeyCode(), 0x80);
+  EXPECT_EQ(ReadKeyCode(), ExtendedKey(scan::kF1));
+  EXPECT_EQ(KeysLeft(), 0u);
 }
 
 TEST_F(KeysTest, TheClosingWaitTakesOnlyTheFirstHalfOfAnExtendedKey) {
   Type("{Up}");
   WaitKey();
   const KeyCode key = ReadKeyCode();
-  EXPECT_EQ(key, 72);  // the scan code alone, which no menu reacts to
+  EXPECT_EQ(key, scan::kUp);  // the scan code alone, which no menu reacts to
 }
 
 TEST_F(KeysTest, CtrlBreakWritesCaretCAndEndsWith255) {

@@ -9,9 +9,9 @@
 namespace veldor {
 namespace {
 
-constexpr int kNormalBackground = 2;    // green
-constexpr int kSelectedText = 0;        // black
-constexpr int kSelectedBackground = 4;  // on red
+constexpr int kNormalBackground = kGreen;
+constexpr int kSelectedText = kBlack;
+constexpr int kSelectedBackground = kRed;
 
 }  // namespace
 

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "screen/colours.h"
 
 namespace veldor {
 
 struct MenuItem {
   std::string label;  // code-page bytes, at most 255
-  std::int16_t colour = 15;
+  std::int16_t colour = kWhite;
 };
 
 class MenuList {
@@ -40,9 +41,6 @@ class MenuList {
 
   int Count() const { return static_cast<int>(items_.size()); }
   int Selected() const { return selected_; }  // 1..Count()
-  int Width() const { return width_; }
-  int Column() const { return x_; }
-  int Row() const { return y_; }
   // The label of entry 1..Count(), padded to the width once shown.
   const std::string& Label(int entry) const { return items_[static_cast<std::size_t>(entry) - 1].label; }
 

@@ -4,6 +4,7 @@
 
 #include "harness.h"
 #include "platform/cp_text.h"
+#include "screen/colours.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
@@ -13,12 +14,12 @@ class MenuListTest : public ScreenTest {
  protected:
   // The main menu's four labels, in yellow on green as every menu is framed.
   void ShowMainMenuLabels() {
-    SetTextBackground(2);
-    SetTextColor(14);
-    list_.Add(15, " MATEMATIKA "_cp);
-    list_.Add(15, "   FYZIKA   "_cp);
-    list_.Add(4, "    HELP    "_cp);
-    list_.Add(4, "   KONEC!   "_cp);
+    SetTextBackground(kGreen);
+    SetTextColor(kYellow);
+    list_.Add(kWhite, " MATEMATIKA "_cp);
+    list_.Add(kWhite, "   FYZIKA   "_cp);
+    list_.Add(kRed, "    HELP    "_cp);
+    list_.Add(kRed, "   KONEC!   "_cp);
     list_.Show(9, 6);
   }
 
@@ -68,13 +69,12 @@ TEST_F(MenuListTest, MainMenuFrameAndShadow) {
 }
 
 TEST_F(MenuListTest, ShorterLabelsArePaddedToTheLongest) {
-  SetTextBackground(2);
-  SetTextColor(14);
-  list_.Add(15, " PÁKA"_cp);
-  list_.Add(15, " SPOJENÉ NÁDOBY "_cp);
-  list_.Add(4, " ZPĚT   "_cp);
+  SetTextBackground(kGreen);
+  SetTextColor(kYellow);
+  list_.Add(kWhite, " PÁKA"_cp);
+  list_.Add(kWhite, " SPOJENÉ NÁDOBY "_cp);
+  list_.Add(kRed, " ZPĚT   "_cp);
   list_.Show(25, 14);
-  EXPECT_EQ(list_.Width(), 16);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(list_.Label(k).size(), 16u) << k;
   EXPECT_EQ(RowPart(14, 24, 41), "║ PÁKA           ║");
   // The selection bar covers the padding too.
@@ -119,7 +119,7 @@ TEST_F(MenuListTest, ShowSelectsTheFirstEntry) {
 }
 
 TEST_F(MenuListTest, AddingPastTwentyEntriesIsIgnored) {
-  for (int k = 0; k < 25; ++k) list_.Add(15, "x");
+  for (int k = 0; k < 25; ++k) list_.Add(kWhite, "x");
   EXPECT_EQ(list_.Count(), 20);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/cp_text.h"
+#include "screen/colours.h"
 #include "screen/keys.h"
 #include "screen/window_stack.h"
 
@@ -11,8 +12,8 @@ namespace veldor {
 
 KeyCode MessageBox(std::string_view text) {
   const std::uint8_t attr = TextAttr();
-  SetTextColor(15);
-  SetTextBackground(4);
+  SetTextColor(kWhite);
+  SetTextBackground(kRed);
   OpenWindow(5, 20, 75, 21, WindowKind::kMessage);
   const std::size_t pad = text.size() < 70 ? (70 - text.size()) / 2 : 0;
   Write(std::string(pad, ' '));

@@ -2,6 +2,7 @@
 
 #include "harness.h"
 #include "platform/cp_text.h"
+#include "screen/colours.h"
 #include "screen/keys.h"
 #include "screen/window_stack.h"
 
@@ -11,8 +12,8 @@ namespace {
 class MessageBoxTest : public ScreenTest {};
 
 TEST_F(MessageBoxTest, CentresTheTextAndRestoresScreenAndColours) {
-  SetTextColor(3);
-  SetTextBackground(1);
+  SetTextColor(kCyan);
+  SetTextBackground(kBlue);
   const ScreenImage before = ScreenMemory();
   const std::uint8_t attr = TextAttr();
   Type("{Esc}");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "screen/colours.h"
 #include "screen/screen_state.h"
 
 namespace veldor {
@@ -16,7 +17,6 @@ constexpr char kBottomRight = static_cast<char>(188);
 constexpr char kHorizontal = static_cast<char>(205);
 constexpr char kVertical = static_cast<char>(186);
 
-constexpr int kShadowAttr = 0x08;  // dark grey on black
 
 // Moves and writes one cell, unless the cell lies outside the text window (GotoXY ignores
 // such a move, and the write would land at the old cursor; the program's windows never ask
@@ -60,8 +60,8 @@ void DrawShadow(int x1, int y1, int x2, int y2) {
   const int x = WhereX();
   const int y = WhereY();
   const std::uint8_t attr = TextAttr();
-  SetTextBackground(0);
-  SetTextColor(kShadowAttr);
+  SetTextBackground(kBlack);
+  SetTextColor(kDarkGrey);
   for (int c = x1 + 1; c <= x2 + 1; ++c) ShadowCell(c, y2 + 2);
   for (int r = y1; r <= y2 + 2; ++r) {
     ShadowCell(x2 + 2, r);

@@ -1,6 +1,7 @@
 #include "screen/window_stack.h"
 
 #include "harness.h"
+#include "screen/colours.h"
 
 namespace veldor {
 namespace {
@@ -20,8 +21,8 @@ void PaintPattern() {
 TEST_F(WindowStackTest, TwoWindowsClosedInReverseOrderRestoreTheScreenByteForByte) {
   PaintPattern();
   const ScreenImage before = ScreenMemory();
-  SetTextBackground(4);
-  SetTextColor(15);
+  SetTextBackground(kRed);
+  SetTextColor(kWhite);
   OpenWindow(5, 11, 75, 15);
   Write("text in the first window");
   OpenWindow(10, 13, 50, 20);  // its shadow falls on the first window's frame
@@ -52,8 +53,8 @@ TEST_F(WindowStackTest, ClosingTheLastWindowMakesTheWholeScreenTheTextWindow) {
 }
 
 TEST_F(WindowStackTest, OneRowWindowFrameAndShadow) {
-  SetTextBackground(4);
-  SetTextColor(15);
+  SetTextBackground(kRed);
+  SetTextColor(kWhite);
   OpenWindow(5, 13, 75, 13);
   std::string top = "╔";
   for (int i = 0; i < 71; ++i) top += "═";
@@ -80,8 +81,8 @@ TEST_F(WindowStackTest, OneRowWindowFrameAndShadow) {
 }
 
 TEST_F(WindowStackTest, ShadowOverAFrameKeepsItsLinesInDarkGrey) {
-  SetTextBackground(2);
-  SetTextColor(14);
+  SetTextBackground(kGreen);
+  SetTextColor(kYellow);
   DrawFrame(10, 5, 20, 8);
   DrawFrame(5, 3, 7, 10);  // its right shadow (columns 9, 10) covers the first frame's left edge
   EXPECT_EQ(RowPart(6, 9, 9), "║");

@@ -1,7 +1,7 @@
 #include "units/conversion_request.h"
 
 #include "dialog/answers.h"
-#include "units/text_helpers.h"
+#include "dialog/text_helpers.h"
 
 namespace veldor {
 namespace {

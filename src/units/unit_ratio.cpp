@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "units/name_list.h"
+#include "dialog/name_list.h"
 
 namespace veldor {
 

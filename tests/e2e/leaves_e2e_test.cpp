@@ -5,6 +5,8 @@
 // the groups run side by side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,7 +14,9 @@
 #include "leaf_walk.h"
 #include "menu_path.h"
 #include "menus/menu_tree.h"
+#include "platform/code_page.h"
 #include "pty_terminal.h"
+#include "text_trim.h"
 
 namespace veldor::e2e {
 namespace {
@@ -55,6 +59,30 @@ void CollectLeaves(const Menu& menu, std::vector<int> path, std::set<std::vector
     if (action.target) leaves.insert(path);
     path.pop_back();
   }
+}
+
+// The paths of the first set that the second lacks.
+std::set<std::vector<int>> Without(const std::set<std::vector<int>>& these,
+                                   const std::set<std::vector<int>>& those) {
+  std::set<std::vector<int>> rest;
+  std::set_difference(these.begin(), these.end(), those.begin(), those.end(),
+                      std::inserter(rest, rest.end()));
+  return rest;
+}
+
+// The paths by the labels the pupil reads, one a line: "FYZIKA > OSTATNÍ > TABULKA VELIČIN".
+std::string Named(const std::set<std::vector<int>>& paths) {
+  std::string names;
+  for (const std::vector<int>& path : paths) {
+    const Menu* menu = &MainMenuTree();
+    for (std::size_t k = 0; k < path.size(); ++k) {
+      const MenuEntry& entry = menu->entries[static_cast<std::size_t>(path[k])];
+      names += (k == 0 ? "" : " > ") + CodePageToUtf8(Trim(std::string(entry.label)));
+      menu = entry.action.submenu;
+    }
+    names += "\n";
+  }
+  return names;
 }
 
 void WalkAll(const std::vector<Leaf>& leaves) {
@@ -211,7 +239,10 @@ TEST(LeavesE2E, TheTablesHoldEveryLeafOfTheTree) {
   }
   std::set<std::vector<int>> leaves;
   CollectLeaves(MainMenuTree(), {}, leaves);
-  EXPECT_EQ(walked, leaves);
+  const std::set<std::vector<int>> unwalked = Without(leaves, walked);
+  EXPECT_TRUE(unwalked.empty()) << "leaves with no walk:\n" << Named(unwalked);
+  const std::set<std::vector<int>> no_leaves = Without(walked, leaves);
+  EXPECT_TRUE(no_leaves.empty()) << "walks to entries that are no leaf:\n" << Named(no_leaves);
 }
 
 }  // namespace

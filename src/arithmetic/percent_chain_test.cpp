@@ -1,5 +1,5 @@
+#include "arithmetic/percentages.h"
 #include "dialog_probe.h"
-#include "geometry/geometry.h"
 
 namespace veldor {
 namespace {

@@ -1,4 +1,5 @@
-// Lists of unit names in the converters' tables, written as one text with blanks between.
+// Lists of names written as one text with blanks between: the units in the converters'
+// tables, the answers that select a physics case.
 #pragma once
 
 #include <algorithm>

@@ -1,12 +1,12 @@
-#include "physics/physics_dialog.h"
+#include "dialog/physics_dialog.h"
 
 #include "dialog/answers.h"
 #include "dialog/dialog_window.h"
 #include "dialog/run_target.h"
+#include "dialog/text_helpers.h"
 #include "platform/console.h"
 #include "platform/cp_text.h"
 #include "screen/message_box.h"
-#include "units/text_helpers.h"
 
 namespace veldor {
 

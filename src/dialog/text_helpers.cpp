@@ -1,4 +1,4 @@
-#include "units/text_helpers.h"
+#include "dialog/text_helpers.h"
 
 namespace veldor {
 

@@ -1,8 +1,8 @@
-#include "physics/three_value_cases.h"
+#include "dialog/three_value_cases.h"
 
 #include "dialog/keyboard_line.h"
 #include "dialog/offers.h"
-#include "physics/physics_dialog.h"
+#include "dialog/physics_dialog.h"
 #include "platform/console.h"
 
 namespace veldor {

@@ -1,4 +1,4 @@
-#include "geometry/figure_dialog.h"
+#include "dialog/figure_dialog.h"
 
 #include <string>
 
@@ -6,8 +6,9 @@
 #include "dialog/dialog_window.h"
 #include "dialog/offers.h"
 #include "dialog/questions.h"
+#include "dialog/text_helpers.h"
 #include "platform/console.h"
-#include "units/text_helpers.h"
+#include "platform/cp_text.h"
 
 namespace veldor {
 namespace {

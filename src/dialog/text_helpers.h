@@ -1,5 +1,5 @@
-// Small text routines shared by the conversions, the solids' lower-cased questions and the
-// physics dialogs. Texts are code-page bytes; only the blank separates words.
+// Small text routines shared by the conversions, the lower-cased questions of the figure
+// dialogs and the physics dialogs. Texts are code-page bytes; only the blank separates words.
 #pragma once
 
 #include <string>

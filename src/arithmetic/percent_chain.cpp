@@ -1,5 +1,6 @@
-#include "geometry/figure_dialog.h"
-#include "geometry/geometry.h"
+#include "arithmetic/percentages.h"
+#include "dialog/figure_dialog.h"
+#include "platform/cp_text.h"
 
 namespace veldor {
 namespace {

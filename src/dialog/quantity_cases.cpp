@@ -1,11 +1,11 @@
-#include "physics/quantity_cases.h"
+#include "dialog/quantity_cases.h"
 
+#include "dialog/name_list.h"
 #include "dialog/offers.h"
+#include "dialog/physics_dialog.h"
 #include "dialog/questions.h"
-#include "physics/physics_dialog.h"
+#include "dialog/text_helpers.h"
 #include "platform/console.h"
-#include "units/name_list.h"
-#include "units/text_helpers.h"
 
 namespace veldor {
 namespace {
