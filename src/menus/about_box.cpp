@@ -8,6 +8,7 @@
 #include "platform/cp_text.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "screen/colours.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
@@ -57,8 +58,8 @@ std::string BuiltWithRow() {
 }  // namespace
 
 void AboutBox() {
-  SetTextBackground(4);
-  SetTextColor(15);
+  SetTextBackground(kRed);
+  SetTextColor(kWhite);
   CursorOn();
   OpenWindow(22, 6, 59, 17, WindowKind::kScreen);
   for (std::size_t k = 0; k < kAboutText.size(); ++k) {

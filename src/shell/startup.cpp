@@ -9,6 +9,7 @@
 #include "platform/host.h"
 #include "platform/line_input.h"
 #include "screen/tones.h"
+#include "screen/colours.h"
 #include "screen/window_stack.h"
 
 namespace veldor {
@@ -33,8 +34,8 @@ StartResult StartFontDriver() {
 bool FontDriverCheck() {
   if (CurrentHost().ShowsCodePage()) return true;
   if (StartFontDriver() != StartResult::kFileNotFound) return true;
-  SetTextColor(15);
-  SetTextBackground(4);
+  SetTextColor(kWhite);
+  SetTextBackground(kRed);
   OpenWindow(5, 13, 75, 13, WindowKind::kMessage);
   CursorOff();
   GotoXY(WhereX() + 1, WhereY());
@@ -50,8 +51,8 @@ bool FontDriverCheck() {
 int RunProgram() {
   ScreenInit();
   EnableSound(true);
-  SetTextColor(15);
-  SetTextBackground(0);
+  SetTextColor(kWhite);
+  SetTextBackground(kBlack);
   ClearWindow();
   FontDriverCheck();
   ClearWindow();
