@@ -79,7 +79,7 @@ struct ScreenNote {
 //   {"offers":["d","s","o","r"],"then":"enter"|"blank"|""}
 std::string ScreenNoteJson(const ScreenNote& note);
 
-// The notes, handed to the current backend.
+// The notes, handed to the current host.
 void NoteOpen(WindowKind kind, int left, int top, int right, int bottom);
 void NoteClose();
 void NoteMenu(const std::vector<std::string>& entries, int selected);
