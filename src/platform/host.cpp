@@ -24,9 +24,6 @@ class NullHost final : public Host {
   bool ShowsCodePage() const override { return false; }
   std::string ProgramDirectory(const char*) const override { return ""; }
   StartResult StartProgram(const std::string&, const std::string&) override { return StartResult::kFileNotFound; }
-  void PrintText(std::FILE* stream, std::string_view utf8) const override {
-    std::fwrite(utf8.data(), 1, utf8.size(), stream);
-  }
   bool UserReadsCzech() const override { return false; }
 };
 
@@ -59,6 +56,11 @@ void Host::End(int code) {
 void Host::PrintClosingMessage(std::string_view utf8) {
   std::fwrite(utf8.data(), 1, utf8.size(), stderr);
   std::fflush(stderr);
+}
+
+void Host::PrintText(std::FILE* stream, std::string_view utf8) const {
+  std::fwrite(utf8.data(), 1, utf8.size(), stream);
+  std::fflush(stream);
 }
 
 std::FILE* Host::OpenFile(const std::string& path) const { return std::fopen(path.c_str(), "rb"); }

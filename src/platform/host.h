@@ -100,8 +100,9 @@ class Host {
   virtual StartResult StartProgram(const std::string& path, const std::string& tail) = 0;
   // Writes a UTF-8 text (the answers to --help and --version) to the stream as its reader
   // can show it: UTF-8 where it can, else each character as its nearest plain one, so a
-  // terminal in another locale shows "skolni" rather than garbage.
-  virtual void PrintText(std::FILE* stream, std::string_view utf8) const = 0;
+  // terminal in another locale shows "skolni" rather than garbage. UTF-8 as it is unless
+  // the host knows its reader takes another character set.
+  virtual void PrintText(std::FILE* stream, std::string_view utf8) const;
   // Whether the user reads Czech, for the texts printed outside the screen.
   virtual bool UserReadsCzech() const = 0;
   // The file at the path (UTF-8, parts joined with '/'), opened for reading in binary; null

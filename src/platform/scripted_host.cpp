@@ -38,8 +38,4 @@ void ScriptedHost::Note(const ScreenNote& note) {
   if (keep_notes_) notes_.push_back(ScreenNoteJson(note));
 }
 
-void ScriptedHost::PrintText(std::FILE* stream, std::string_view utf8) const {
-  std::fwrite(utf8.data(), 1, utf8.size(), stream);
-}
-
 }  // namespace veldor

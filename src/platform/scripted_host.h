@@ -66,7 +66,6 @@ class ScriptedHost : public Host {
   bool ShowsCodePage() const override { return shows_code_page_; }
   std::string ProgramDirectory(const char*) const override { return ""; }
   StartResult StartProgram(const std::string&, const std::string&) override { return StartResult::kFileNotFound; }
-  void PrintText(std::FILE* stream, std::string_view utf8) const override;
   bool UserReadsCzech() const override { return false; }
 
  private:

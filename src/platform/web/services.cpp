@@ -1,6 +1,6 @@
 // What the page offers beyond the screen and the keys: the texts lie in the program's own
-// file system, nothing outside can be started, and text for a stream goes to the console.
-#include <cstdio>
+// file system, nothing outside can be started, and text for a stream goes to the console,
+// which shows UTF-8 as it is (the host's default).
 #include <string_view>
 
 #include "platform/user_language.h"
@@ -26,12 +26,6 @@ std::string WebHost::ProgramDirectory(const char* /*argv0*/) const { return "/";
 
 StartResult WebHost::StartProgram(const std::string& /*path*/, const std::string& /*tail*/) {
   return StartResult::kFileNotFound;
-}
-
-// The console shows UTF-8 as it is.
-void WebHost::PrintText(std::FILE* stream, std::string_view utf8) const {
-  std::fwrite(utf8.data(), 1, utf8.size(), stream);
-  std::fflush(stream);
 }
 
 // The page's environment names the browser's language as a locale (cs_CZ.UTF-8).

@@ -40,7 +40,6 @@ class WebHost final : public Host {
   bool ShowsCodePage() const override;
   std::string ProgramDirectory(const char* argv0) const override;
   StartResult StartProgram(const std::string& path, const std::string& tail) override;
-  void PrintText(std::FILE* stream, std::string_view utf8) const override;
   bool UserReadsCzech() const override;
 
  private:
